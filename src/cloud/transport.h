@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/json.h"
+#include "base/task.h"
+#include "cloud/selection.h"
+
+namespace yumblet::cloud {
+
+// What a request asks for. Beside each kind stand the fields that it uses, and then the value of its reply.
+enum class RequestKind {
+  Get,                   // path, selection: the value
+  Update,                // body {path: value}
+  Listen,                // path, selection, listenerId: the whole value, now and after each change
+  Unlisten,              // listenerId
+  GetAccount,            // an account: {userId, socialId?, name?}
+  SignInAnonymously,     // an account with a {token}
+  SignInWithCredential,  // body {accessToken}: an account with a {token}
+  LinkWithCredential,    // body {accessToken}: an account
+  CreateSocialAccount,   // body {name, password}: {id, name, accessToken}
+  SocialLogIn,           // body {name, password}: {id, name, accessToken}
+  SocialLogOut,          // body {accessToken}
+  GetFriends,            // body {accessToken}: [{id, name}]
+};
+
+// Each request stands alone, so that any server can answer it. It may hold secrets, and is never logged.
+struct Request {
+  RequestKind kind = RequestKind::Get;
+  // The device's token; empty before sign-in.
+  std::string token;
+  std::string path;
+  Selection selection;
+  // Unique within its transport. Listening again under the same id replaces the listener.
+  uint64_t listenerId = 0;
+  std::shared_ptr<const Json> body;
+};
+
+// Holds either a value, which may be JSON's null, or an error.
+struct Reply {
+  std::shared_ptr<const Json> value;
+  std::optional<TaskError> error;
+};
+
+// Called once; for Listen, until an error or Unlisten. Dropping it uncalled cancels the caller's task.
+using ReplyHandler = std::function<void(const Reply&)>;
+
+// The line between one client and the service. It keeps the order of requests, and of their replies.
+class Transport {
+ public:
+  // Calls no handler once it has returned.
+  virtual ~Transport() = default;
+
+  // For any thread. Does not block.
+  virtual void Send(Request request, ReplyHandler handler) = 0;
+  // See Client::WaitUntilIdle.
+  virtual void WaitUntilIdle() = 0;
+};
+
+}  // namespace yumblet::cloud
