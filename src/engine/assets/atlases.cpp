@@ -1,0 +1,7 @@
+#include "engine/assets/atlases.h"
+
+namespace yumblet::Atlases {
+
+AnyTask Preload(std::string_view /*atlas*/) { return {}; }
+
+}  // namespace yumblet::Atlases

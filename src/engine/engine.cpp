@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "base/random.h"
+#include "engine/application.h"
+#include "engine/scene/scenes.h"
+
+namespace yumblet {
+namespace {
+
+bool isQuitRequested = false;
+bool isPaused = false;
+
+}  // namespace
+
+void Application::Quit() { isQuitRequested = true; }
+
+bool Application::IsQuitRequested() { return isQuitRequested; }
+
+bool Application::IsPaused() { return isPaused; }
+
+Engine::Engine(const Clock& clock, uint64_t seed) {
+  isQuitRequested = false;
+  isPaused = false;
+  Random() = RandomSource(seed);
+  Time::Reset(clock);
+  Scenes::Reset();
+}
+
+Engine::~Engine() {
+  Application::OnQuit();
+  MainThread::Clear();
+}
+
+void Engine::Step() {
+  if (isPaused) return;
+  Time::BeginFrame();
+  world_.StartNewcomers();
+  MainThread::RunQueued();
+  StepPhysics();
+  world_.Update();
+  Jobs::TickAll();
+  world_.LateUpdate();
+  world_.Bury();
+  Scenes::Advance();
+  world_.StartNewcomers();
+  Jobs::Sweep();
+}
+
+void Engine::StepPhysics() {
+  for (physicsLag_ += Time::Delta(); physicsLag_ >= Time::fixedDelta; physicsLag_ -= Time::fixedDelta) {
+    world_.FixedUpdate();
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused == std::exchange(isPaused, paused)) return;
+  Time::SkipBackgroundTime();
+  Application::OnPause(paused);
+}
+
+}  // namespace yumblet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/clock.h"
+#include "engine/scene/world.h"
+
+namespace yumblet {
+
+// Runs the frames. It knows no window: the desktop, or a test, feeds it input, steps it and draws the result. One
+// exists at a time, and the same seed, clock and input give the same run.
+class Engine {
+ public:
+  Engine(const Clock& clock, uint64_t seed);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  // Raises Application::OnQuit and destroys every node.
+  ~Engine();
+
+  // Runs one frame, as long as the clock has moved since the last. Does nothing in the background.
+  void Step();
+  // Goes to the background, or comes back.
+  void SetPaused(bool paused);
+
+ private:
+  void StepPhysics();
+
+  World world_;
+  // Game time that the physics has yet to catch up with.
+  float physicsLag_ = 0;
+};
+
+}  // namespace yumblet

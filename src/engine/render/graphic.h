@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/color.h"
+#include "engine/scene/component.h"
+
+namespace yumblet {
+
+class DrawList;
+struct Brush;
+
+// A component that draws. Under a canvas, graphics are drawn in the order of the tree. In the world they are drawn by
+// `sortingOrder`, lowest first, and in the order of the tree where that is equal.
+class Graphic : public Component {
+ public:
+  // `rect` is the node's rectangle. The brush is already tinted with `color`.
+  virtual void Draw(DrawList& list, const Brush& brush, const Rect& rect) = 0;
+
+  // The size that a layout should give it when it may be at most this wide.
+  virtual Vec2 PreferredSize(float /*maxWidth*/) { return Vec2(0); }
+
+  Color color;
+  int sortingOrder = 0;
+  // Under a canvas: whether a touch inside the node's rectangle stops here.
+  bool raycastTarget = false;
+};
+
+}  // namespace yumblet
