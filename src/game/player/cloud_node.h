@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/enum_names.h"
+
+namespace yumblet {
+
+// The top nodes of the cloud that hold a player's state, each under the player's cloud user id. Their names are
+// their keys.
+enum class CloudNode { Players, Private, PublicRead };
+constexpr auto EnumNames(CloudNode) { return Names("players", "player_private", "player_public_read"); }
+
+}  // namespace yumblet
