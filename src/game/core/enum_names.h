@@ -26,12 +26,6 @@ constexpr std::string_view NameOf(T value) {
   return EnumNames(value).at(static_cast<size_t>(value));
 }
 
-// Lets fmt, and so the log, print a value by its name.
-template <NamedEnum T>
-constexpr std::string_view format_as(T value) {
-  return NameOf(value);
-}
-
 namespace Utilities {
 
 template <NamedEnum T>
