@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace yumblet::platform {
+
+// What the services ask of the player's desktop, on the main thread. A call that fails says why in the log.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual void OpenLink(const std::string& address) = 0;
+  // Tells whether the text is on the clipboard now.
+  virtual bool CopyText(const std::string& text) = 0;
+  virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+};
+
+}  // namespace yumblet::platform
