@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
 #include "base/json.h"
@@ -40,18 +41,22 @@ class Auth {
  private:
   friend class Client;
 
-  void Restore();
+  void Load();
+  // Asks the cloud whether the kept sign-in still holds.
+  void Verify();
+  // Signs in to an account that came with a token.
   User Adopt(const Json& account);
+  // Takes in news of the signed-in account.
+  User Refresh(Json account);
   void SetUser(std::optional<User> user, const std::string& token);
 
   std::shared_ptr<Channel> channel_;
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::optional<User> user_;
+  std::mutex anonymousSignInMutex_;
   Task<User> anonymousSignIn_;
-  // Shared with the subscriptions, which may outlive this.
-  std::shared_ptr<std::recursive_mutex> eventMutex_ = std::make_shared<std::recursive_mutex>();
-  Event<> stateChanged_;
+  std::vector<Action> listeners_;
 };
 
 }  // namespace yumblet::cloud

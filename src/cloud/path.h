@@ -12,8 +12,11 @@ inline constexpr std::string_view kServerTimeOffsetPath = ".info/serverTimeOffse
 // The keys that lead from the root to a node.
 using Path = std::vector<std::string>;
 
-// A key is short UTF-8 text, not empty, without / . # $ [ ] or a control character. Check text from outside with this
-// before it becomes part of a path.
+// Whether the text is UTF-8 without a control character.
+bool IsPrintable(std::string_view text);
+
+// A key is short printable text, not empty, without / . # $ [ ]. Check text from outside with this before it becomes
+// part of a path.
 bool IsValidKey(std::string_view key);
 
 // Splits at the slashes; one at either end does not count. Throws a Refusal for a bad key or too many keys.

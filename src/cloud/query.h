@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/subscription.h"
 #include "base/task.h"
@@ -26,6 +27,9 @@ using Listener = std::function<void(const ListenerEvent&)>;
 // A node, or some of its children, to read or listen to. A bad path fails the call; nothing here throws.
 class Query {
  public:
+  // The last key of the path.
+  std::string Key() const;
+
   // Keys sort as plain text, byte by byte.
   Query OrderByKey() const;
   // By a whole number that each child holds, lowest first.
@@ -47,6 +51,13 @@ class Query {
   std::shared_ptr<Channel> channel_;
   std::string path_;
   Selection selection_;
+
+ private:
+  // Turns one report of the whole value into the snapshots that a listener is to hear.
+  using Sieve = std::function<std::vector<Snapshot>(const Snapshot&)>;
+
+  Snapshot MakeSnapshot(const Json& answer) const;
+  Subscription Listen(Listener listener, Sieve sieve) const;
 };
 
 }  // namespace yumblet::cloud

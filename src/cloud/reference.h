@@ -17,8 +17,6 @@ class Reference : public Query {
  public:
   Reference(std::shared_ptr<Channel> channel, std::string path) : Query(std::move(channel), std::move(path)) {}
 
-  // The last key of the path.
-  std::string Key() const;
   // Takes one key, or several with slashes between them.
   Reference Child(std::string_view path) const;
   // A child under a new key that is made on the device and sorts after the earlier ones. Nothing is written.

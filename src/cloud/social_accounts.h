@@ -29,7 +29,8 @@ struct SocialLogin {
   std::string accessToken;
 };
 
-// The cloud's side of the social network. It needs no sign-in, and keeps nothing on the device.
+// The cloud's side of the social network. It needs no sign-in, and keeps nothing on the device. Hashing a
+// password is slow, so later calls may overtake Create and LogIn.
 class SocialAccounts {
  public:
   explicit SocialAccounts(std::shared_ptr<Channel> channel) : channel_(std::move(channel)) {}

@@ -18,7 +18,7 @@ class CloudFile {
   explicit CloudFile(std::unique_ptr<Store> store);
   ~CloudFile();
 
-  // Null when there is nothing. A top node such as "players" can be read whole, but not the root.
+  // Null when there is nothing. Of the top nodes that hold players, only "players" can be read whole.
   Json Read(std::string_view path) const;
   // Null deletes. Below a top node that holds players, write one player at a time.
   void Write(std::string_view path, const Json& value) const;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace yumblet::cloud {
+
+// What one request may hold. All are well above what the game needs.
+inline constexpr size_t kMaxKeyBytes = 256;
+inline constexpr int kMaxDepth = 16;
+inline constexpr size_t kMaxTextBytes = 2 << 20;
+inline constexpr size_t kMaxUpdateBytes = 3 << 20;
+inline constexpr size_t kMaxUpdateEntries = 2048;
+inline constexpr size_t kMaxUpdateDocuments = 128;
+
+// What may pile up.
+inline constexpr size_t kMaxInboxEntries = 500;
+inline constexpr size_t kMaxLogEntries = 500;
+inline constexpr size_t kMaxListenersPerClient = 64;
+
+}  // namespace yumblet::cloud

@@ -1,0 +1,80 @@
+#include "cloud/service/access_rules.h"
+
+#include <algorithm>
+
+#include "cloud/error.h"
+#include "cloud/limits.h"
+#include "cloud/service/garden_log_rules.h"
+#include "cloud/service/layout.h"
+#include "cloud/tree.h"
+
+namespace yumblet::cloud {
+namespace {
+
+constexpr size_t kLeaderboardSize = 50;
+
+bool IsLeaderboard(const Selection& selection) {
+  return selection.orderByChild == kPlayerRank && !selection.startKey && selection.last &&
+         *selection.last <= kLeaderboardSize;
+}
+
+bool MayRead(const std::string& userId, const Path& path, const Selection& selection) {
+  if (path.empty()) return false;
+  const std::string& top = path[0];
+  if (path.size() == 1) return top == kPlayers && IsLeaderboard(selection);
+  if (top == kPlayerPrivate || top == kPurchases) return path[1] == userId;
+  if (top == kPlayerPublicWrite) return path.size() > 2 && (path[2] == kGardenLog || path[2] == kInbox);
+  return top == kPlayers || top == kPlayerPublicRead || top == kSocialIds;
+}
+
+void CheckProfile(Caller& caller, const Draft& draft) {
+  Permit(draft.key.id == caller.UserId());
+  const Json& socialId = ChildOf(draft.after, "fbId");
+  Permit(socialId.is_null() || socialId == ChildOf(draft.before, "fbId") || socialId == caller.SocialId());
+}
+
+void CheckInboxEntry(const std::string& userId, const Draft& draft, const Path& path) {
+  Permit(path.size() == 2);
+  const Json& message = NodeAt(draft.after, path);
+  if (message.is_null()) return Permit(draft.key.id == userId);
+  Permit(path[1] == userId && (message == "pending" || message == "add" || message == "remove"));
+}
+
+// A node that is full may still trade one entry for another.
+void CheckGrowth(const Draft& draft, const char* node, size_t limit) {
+  if (ChildOf(draft.after, node).size() > std::max(limit, ChildOf(draft.before, node).size())) {
+    throw Refusal(kLimitExceeded, "There is no room for another entry");
+  }
+}
+
+void CheckPublicWrite(const std::string& userId, Draft& draft, DateTime now) {
+  for (const Path& path : draft.paths) {
+    Permit(path.size() >= 2 && (path[0] == kGardenLog || path[0] == kInbox));
+    if (path[0] == kInbox) CheckInboxEntry(userId, draft, path);
+  }
+  CheckGardenLog(userId, draft, now);
+  CheckGrowth(draft, kInbox, kMaxInboxEntries);
+  CheckGrowth(draft, kGardenLog, kMaxLogEntries);
+}
+
+}  // namespace
+
+void CheckRead(Caller& caller, const Path& path, const Selection& selection) {
+  if (path.size() == 1 && path[0] == kNewestVersion) return;
+  Permit(MayRead(caller.UserId(), path, selection));
+}
+
+void CheckWrite(Caller& caller, Draft& draft, Documents& documents, DateTime now) {
+  const std::string& userId = caller.UserId();
+  const auto& [top, id] = draft.key;
+  if (top == kPlayers) return CheckProfile(caller, draft);
+  if (top == kSocialIds) return Permit(caller.SocialId() == id && draft.after == userId);
+  if (top == kPlayerPublicWrite) {
+    Permit(!documents.Get({kAccounts, id}).is_null());
+    return CheckPublicWrite(userId, draft, now);
+  }
+  const bool isPersonal = top == kPlayerPrivate || top == kPlayerPublicRead || top == kPurchases || top == kPlayerDebug;
+  Permit(isPersonal && id == userId);
+}
+
+}  // namespace yumblet::cloud

@@ -1,0 +1,56 @@
+#include "cloud/service/watches.h"
+
+#include "cloud/error.h"
+#include "cloud/limits.h"
+#include "cloud/service/documents.h"
+
+namespace yumblet::cloud {
+
+void Watch::Report(const std::shared_ptr<const Json>& value) {
+  const size_t hash = std::hash<std::string>()(value->dump());
+  if (std::exchange(reportedHash, hash) != hash) handler({.value = value});
+}
+
+void Watches::Add(Watch::Id id, std::shared_ptr<Watch> watch) {
+  Remove(id);
+  if (IdsOf(id.connection).size() >= kMaxListenersPerClient) throw Refusal(kLimitExceeded, "Too many listeners");
+  byDocument_.emplace(DocumentOf(watch->path), id);
+  byId_.emplace(id, std::move(watch));
+}
+
+void Watches::Remove(Watch::Id id) {
+  if (const auto removed = byId_.extract(id)) byDocument_.erase({DocumentOf(removed.mapped()->path), id});
+}
+
+void Watches::RemoveConnection(uint64_t connection) {
+  for (const Watch::Id id : IdsOf(connection)) Remove(id);
+}
+
+std::vector<std::shared_ptr<Watch>> Watches::All() const {
+  std::vector<std::shared_ptr<Watch>> watches;
+  for (const auto& [id, watch] : byId_) watches.push_back(watch);
+  return watches;
+}
+
+std::vector<std::shared_ptr<Watch>> Watches::On(const std::set<DocumentKey>& documents) const {
+  std::set<DocumentKey> keys = documents;
+  for (const DocumentKey& document : documents) keys.insert({document.collection, ""});
+  std::vector<std::shared_ptr<Watch>> watches;
+  for (const DocumentKey& key : keys) {
+    for (auto entry = byDocument_.lower_bound({key, {}}); entry != byDocument_.end() && entry->first == key; ++entry) {
+      watches.push_back(byId_.at(entry->second));
+    }
+  }
+  return watches;
+}
+
+std::vector<Watch::Id> Watches::IdsOf(uint64_t connection) const {
+  std::vector<Watch::Id> ids;
+  for (auto entry = byId_.lower_bound({connection, 0}); entry != byId_.end(); ++entry) {
+    if (entry->first.connection != connection) break;
+    ids.push_back(entry->first);
+  }
+  return ids;
+}
+
+}  // namespace yumblet::cloud

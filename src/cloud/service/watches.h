@@ -1,0 +1,55 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "cloud/path.h"
+#include "cloud/store/store.h"
+#include "cloud/transport.h"
+
+namespace yumblet::cloud {
+
+// The service's end of a listener.
+struct Watch {
+  struct Id {
+    auto operator<=>(const Id&) const = default;
+
+    uint64_t connection = 0;
+    uint64_t listener = 0;
+  };
+
+  // Passes the value on, unless it is the one that was passed on last.
+  void Report(const std::shared_ptr<const Json>& value);
+
+  Path path;
+  Selection selection;
+  ReplyHandler handler;
+  // Only a hash is kept, so that a listener costs little however much it listens to.
+  std::optional<size_t> reportedHash;
+};
+
+// The listeners of all connections, found by the documents that they listen to.
+class Watches {
+ public:
+  // Replaces one of the same id. Throws a Refusal when the connection has too many.
+  void Add(Watch::Id id, std::shared_ptr<Watch> watch);
+  void Remove(Watch::Id id);
+  void RemoveConnection(uint64_t connection);
+
+  bool IsEmpty() const { return byId_.empty(); }
+  std::vector<std::shared_ptr<Watch>> All() const;
+  // Those on these documents, or on the whole of their collections.
+  std::vector<std::shared_ptr<Watch>> On(const std::set<DocumentKey>& documents) const;
+
+ private:
+  std::vector<Watch::Id> IdsOf(uint64_t connection) const;
+
+  std::map<Watch::Id, std::shared_ptr<Watch>> byId_;
+  std::set<std::pair<DocumentKey, Watch::Id>> byDocument_;
+};
+
+}  // namespace yumblet::cloud
