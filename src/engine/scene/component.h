@@ -15,11 +15,28 @@ namespace yumblet {
 template <class T>
 class Tweener;
 
+// Marks the kinds of component that the engine looks for on every node in every frame, where a cast is too slow.
+enum class Role : uint8_t {
+  None,
+  Graphic,
+  Canvas,
+  CanvasGroup,
+  Mask,
+  SortingGroup,
+  Layout,
+  LayoutElement,
+  Widget,
+  Selectable
+};
+
 // A piece of behaviour on a node. Whatever it starts (a routine, tween, delayed call, subscription or callback) belongs
 // to it and ends when it is destroyed, so a lambda handed to any of the calls below may capture `this`. Being inactive
 // only suspends the per-frame hooks.
 class Component : public Object {
  public:
+  Component() = default;
+
+  Role GetRole() const { return role_; }
   // Not in a constructor: the node is known from Awake on.
   Node& GetNode() const { return *node_; }
 
@@ -96,6 +113,8 @@ class Component : public Object {
   }
 
  protected:
+  explicit Component(Role role) : role_(role) {}
+
   // Inside the creation, also on an inactive node.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -118,11 +137,21 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   std::vector<Subscription> subscriptions_;
+  Role role_ = Role::None;
   bool isEnabled_ = true;
   bool isAwake_ = false;
   bool isRunning_ = false;
   bool hasStarted_ = false;
   bool hasEnded_ = false;
 };
+
+// The node's first enabled component of T's role, or null.
+template <class T>
+T* InRole(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (component->GetRole() == T::kRole && component->IsEnabled()) return static_cast<T*>(component.get());
+  }
+  return nullptr;
+}
 
 }  // namespace yumblet

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "support/base/log_spy.h"
 
 namespace yumblet {
@@ -28,6 +31,35 @@ class EngineDriver {
   // Goes to the background for that long, and comes back.
   void StayAway(TimeSpan span);
 
+  // The finger. A name is that of an active node, or a path such as "WShop/Close Button" whose steps may skip levels.
+  // Of several nodes that match, the one that can be touched is meant.
+
+  // Waits a moment for the node to be there and within reach, and taps it. If it is not, or something else would take
+  // the touch, the test fails and this returns false.
+  bool Tap(std::string_view name);
+  bool CanTap(std::string_view name);
+  void TapAt(Vec2 screenPosition);
+  // Each of these takes one frame. Pressing by name waits and fails as Tap does.
+  bool Press(std::string_view name);
+  void Press(Vec2 screenPosition);
+  void MoveFinger(Vec2 screenPosition);
+  void Release();
+  // Presses, moves steadily and lifts while still moving.
+  void Swipe(Vec2 from, Vec2 to, float seconds = 0.15F);
+  // Drags the list that holds the node until the node is in view, or fails the test.
+  bool ScrollTo(std::string_view name);
+  // Into the text field that was tapped last.
+  void Type(std::string_view text);
+  void PressKey(EditKey key);
+  void PressBack();
+
+  // The eye. A node is showing when it is active, not faded out or shrunk away, and on the screen within its masks.
+  // Being covered by something else does not count against it.
+  bool IsShowing(std::string_view name);
+  // The first active text on or below the node, tags included. The test fails when there is none.
+  std::string TextOf(std::string_view name);
+  bool IsTextShowing(std::string_view piece);
+
   LogSpy log;
   VirtualClock clock;
 
@@ -38,7 +70,11 @@ class EngineDriver {
   void StopEngine() { engine_.reset(); }
 
  private:
+  std::optional<Vec2> AwaitReach(std::string_view name);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+
   std::optional<Engine> engine_;
+  Vec2 fingerAt_{0};
 };
 
 }  // namespace yumblet
