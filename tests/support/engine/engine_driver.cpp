@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/assets/atlases.h"
 #include "engine/screen.h"
 
 namespace yumblet {
@@ -15,6 +16,7 @@ constexpr float kFramesPerSecond = 60;
 
 EngineDriver::EngineDriver(const EngineDriverOptions& options) : clock(options.start) {
   Log::SetConsoleLevel(LogLevel::Warning);
+  Atlases::SetPreloading(false);
   Screen::Resize(options.screen);
   engine_.emplace(clock, options.seed);
 }
