@@ -1,0 +1,184 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "base/files.h"
+#include "cloud/store/sqlite.h"
+#include "support/base/log_spy.h"
+#include "support/cloud/cloud_fixture.h"
+#include "support/cloud/faults.h"
+
+namespace yumblet::cloud {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EmbeddedCloudTest : public testing::Test {
+ protected:
+  TempFolder folder_;
+  std::atomic<int64_t> ticks_ = DateTime::FromCalendar(2026, 3, 1).ticks;
+  ClientOptions options_ = {.cloudFile = folder_.Path() / "data/cloud.db",
+                            .deviceFolder = folder_.Path() / "device",
+                            .clock = [this] { return DateTime{ticks_}; }};
+};
+
+[[noreturn]] void SaveForEver(const ClientOptions& options, int acknowledgements) {
+  Device device(options);
+  const Reference root = device.At("");
+  const std::string id = device.SignIn();
+  for (int count = 1;; ++count) {
+    Await(root.Update({{"players/" + id + "/count", count}, {"player_private/" + id + "/count", count}}));
+    if (::write(acknowledgements, &count, sizeof count) < 0) ::_exit(1);
+  }
+}
+
+TEST_F(EmbeddedCloudTest, AnAcknowledgedUpdateSurvivesAKillWhole) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) SaveForEver(options_, ends[1]);
+  ::close(ends[1]);
+  const FileDescriptor acknowledgements(ends[0]);
+  int acknowledged = 0;
+  while (::read(acknowledgements.Get(), &acknowledged, sizeof acknowledged) > 0) {
+    if (acknowledged == 30) ::kill(child, SIGKILL);
+  }
+  ::waitpid(child, nullptr, 0);
+  ASSERT_GE(acknowledged, 30);
+
+  Device device(options_);
+  const auto count = Await(device.Own("players").Child("count").Get()).AsInteger();
+  EXPECT_GE(count, acknowledged);
+  EXPECT_EQ(Await(device.Own().Child("count").Get()).AsInteger(), count);
+}
+
+TEST_F(EmbeddedCloudTest, AClosingClientFinishesItsWorkAndCancelsWhatComesLater) {
+  auto device = std::make_unique<Device>(options_);
+  device->SignIn();
+  const Reference gold = device->Own().Child("gold");
+  const Subscription listening = gold.OnValueChanged([](const ListenerEvent&) {});
+  const AnyTask save = gold.Set(5);
+  device.reset();
+  EXPECT_TRUE(save.Succeeded());
+  EXPECT_EQ(Outcome(gold.Set(6)), kCancelled);
+}
+
+TEST_F(EmbeddedCloudTest, GamesThatStartTogetherMakeOneCloud) {
+  options_.seed = 1;
+  std::vector<std::future<std::string>> signIns;
+  for (int i = 0; i < 6; ++i) {
+    options_.deviceFolder = folder_.Path() / std::to_string(i);
+    signIns.push_back(std::async(std::launch::async, [options = options_] { return Device(options).SignIn(); }));
+  }
+  std::set<std::string> ids;
+  for (auto& signIn : signIns) ids.insert(signIn.get());
+  EXPECT_EQ(ids.size(), 6);
+  EXPECT_EQ(fs::status(options_.cloudFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(EmbeddedCloudTest, ASeedRepeatsIdsAndPushKeysWhichSortByAge) {
+  options_.seed = 7;
+  const auto run = [&](const char* name) {
+    options_.cloudFile = (options_.deviceFolder = folder_.Path() / name) / "cloud.db";
+    Device device(options_);
+    std::vector<std::string> keys = {device.SignIn()};
+    for (int i = 0; i < 70; ++i) keys.push_back(device.Own().Push().Key());
+    return keys;
+  };
+  const auto keys = run("first");
+  EXPECT_EQ(run("second"), keys);
+  EXPECT_EQ(std::adjacent_find(keys.begin() + 1, keys.end(), std::greater_equal()), keys.end());
+}
+
+TEST_F(EmbeddedCloudTest, ADamagedOrForeignFileIsLeftAsItIs) {
+  Device(options_).SignIn();
+  const std::string sound = ReadFile(options_.cloudFile).value();
+  const fs::path foreign = folder_.Path() / "foreign.db";
+  Sqlite(foreign, 1s).Run("CREATE TABLE recipes (name)");
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string(5000, 'x'), "not a database"},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), "malformed"},
+      {ReadFile(foreign).value(), "not a Yumblet cloud"},
+  };
+  for (const auto& [content, reason] : cases) {
+    WriteFileDurably(options_.cloudFile, content);
+    LogSpy log;
+    {
+      Device device(options_);
+      Await(device.CheckDependencies());
+      EXPECT_EQ(Outcome(device.Own().Child("gold").Set(1)), kUnavailable);
+      EXPECT_TRUE(device.GetAuth().CurrentUser());
+    }
+    EXPECT_THAT(log.Text(), HasSubstr(reason));
+    EXPECT_TRUE(ReadFile(options_.cloudFile) == content) << reason;
+  }
+}
+
+TEST_F(EmbeddedCloudTest, ADamagedDocumentFailsOnlyItsOwnCalls) {
+  Device device(options_);
+  device.SignIn();
+  Await(device.Own().Child("gold").Set(1));
+  Sqlite(options_.cloudFile, 1s).Run("UPDATE documents SET body = '{' WHERE collection = 'player_private'");
+  const AnyTask damaged = device.Own().Child("gold").Set(2);
+  EXPECT_EQ(Outcome(device.Own("players").Child("totalExp").Set(2)), kSucceeded);
+  EXPECT_EQ(Outcome(damaged), kUnavailable);
+}
+
+TEST_F(EmbeddedCloudTest, ALockedFileFailsCallsUntilItIsFree) {
+  options_.lockTimeout = 20ms;
+  Device device(options_);
+  device.SignIn();
+  Ears ears;
+  const Reference gold = device.Own().Child("gold");
+  const Subscription listening = gold.OnValueChanged(ears.Hear());
+  device.WaitUntilIdle();
+
+  LogSpy log;
+  Sqlite other(options_.cloudFile, 1s);
+  other.Run("BEGIN EXCLUSIVE");
+  EXPECT_EQ(Outcome(gold.Set(1)), kUnavailable);
+  EXPECT_THAT(log.Text(), HasSubstr("locked"));
+  other.RollBack();
+  EXPECT_EQ(Outcome(gold.Set(2)), kSucceeded);
+  EXPECT_THAT(ears.Take(), ElementsAre("gold=null", "gold=2"));
+}
+
+TEST_F(EmbeddedCloudTest, TestsCanMakeAnyCallGoWrong) {
+  Faults faults;
+  faults.Install(options_);
+  Device device(options_);
+  const std::string own = "player_private/" + device.SignIn();
+  const CloudFile file(options_.cloudFile);
+  const std::map<std::string, Fault> faultByKey = {
+      {"failed", Fault::Fail}, {"cancelled", Fault::Cancel}, {"hung", Fault::Hang}, {"unanswered", Fault::LoseAnswer}};
+  std::map<std::string, AnyTask> saves;
+  for (const auto& [key, fault] : faultByKey) {
+    faults.Add({.fault = fault, .when = Calls(RequestKind::Update, "/" + key)});
+    saves[key] = device.Own().Child(key).Set(1);
+  }
+  device.WaitUntilIdle();
+  EXPECT_EQ(Outcome(saves["failed"]), kUnavailable);
+  EXPECT_EQ(Outcome(saves["cancelled"]), kCancelled);
+  EXPECT_EQ(Outcome(saves["unanswered"]), kUnavailable);
+  EXPECT_FALSE(saves["hung"].IsDone());
+  EXPECT_EQ(file.Read(own), Json({{"unanswered", 1}}));
+  faults.Release();
+  EXPECT_EQ(Outcome(saves["hung"]), kSucceeded);
+
+  faults.Add({.fault = Fault::Late, .callNumber = 2, .delay = 12s});
+  for (int gold = 1; gold <= 3; ++gold) device.Own().Child("gold").Set(gold);
+  device.WaitUntilIdle();
+  EXPECT_EQ(file.Read(own + "/gold"), 1);
+  ticks_ += TimeSpan(12s).count();
+  device.WaitUntilIdle();
+  EXPECT_EQ(file.Read(own + "/gold"), 3);
+}
+
+}  // namespace
+}  // namespace yumblet::cloud
