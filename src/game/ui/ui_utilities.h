@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace yumblet {
+
+class Camera;
+class Image;
+class Node;
+class Sprite;
+class SpriteRenderer;
+
+namespace Utilities {
+
+// Shrinks the image's rectangle evenly until it fits the box. Nothing is ever enlarged.
+void FitImageIntoRect(Image& img, int maxWidth, int maxHeight);
+// Shows the sprite at its own size, or smaller if it would not fit a square of that side.
+void SetSpriteFitted(Image& img, const Sprite& sprite, int maxSide);
+
+// Whether any of the picture is in the camera's view.
+bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
+
+// Each moves one edge of a stretched rectangle to that distance inside its anchor, and leaves the others.
+void SetLeft(Node& rt, float left);
+void SetRight(Node& rt, float right);
+void SetTop(Node& rt, float top);
+void SetBottom(Node& rt, float bottom);
+
+void OpenLink(std::string_view address);
+void OpenAppStorePage();
+// Opens a mail to the game's support in the player's own program.
+void OpenSupportMail(std::string_view subject, std::string_view body);
+
+}  // namespace Utilities
+
+}  // namespace yumblet
