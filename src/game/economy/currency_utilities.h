@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/currency_data.h"
+#include "game/economy/pending_change.h"
 
 namespace yumblet {
 
@@ -24,6 +25,10 @@ std::vector<CurrencyData> CombineSameItems(const std::vector<CurrencyData>& item
 // The player's balance of the item, or -1 when it has none.
 int GetOwnedAmount(const CurrencyData& item);
 int GetOwnedAmount(CurrencyType type, std::string_view item);
+
+// Queues the gain of the item, which is to be settled once it is saved. An item without a balance changes nothing.
+PendingChange AddToFirebaseSaveQueue(const CurrencyData& item, AcquisitionKind acquisitionType,
+                                     TransactionContext context);
 
 }  // namespace CurrencyUtilities
 

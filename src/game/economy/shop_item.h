@@ -23,4 +23,7 @@ constexpr auto EnumNames(ShopItem) {
                "RedFeather", "BlueFeather", "GoldFeather");
 }
 
+// The sections of the shop, from top to bottom.
+enum class ShopCategory { FreeRewards, Claws, Batteries, Feathers, Gems, Gold };
+
 }  // namespace yumblet
