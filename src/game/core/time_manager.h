@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "base/task.h"
+#include "engine/scene/component.h"
+
+namespace yumblet {
+
+// Keeps the game's clock, an estimate of the cloud's time that does not depend on how the device's clock is set.
+class TimeManager : public Component {
+ public:
+  // Fetches the clock. When the task has succeeded, the clock is set.
+  AnyTask GetServerTime();
+  bool IsServerTimeAvailable() const;
+
+  // Catches the clock up with the time that has really passed, and starts the game afresh after a long absence.
+  void ApplicationActivated();
+
+  // Moves in whole seconds of game time, so it falls behind while the game is paused or slowed.
+  DateTime serverTime;
+
+ private:
+  void Awake() override;
+  void Tick();
+  AnyTask FakeServerTime();
+  void SetFromOffset(int64_t milliseconds);
+  void Anchor(DateTime time);
+
+  DateTime firstFetchedServerTime_;
+  TimeSpan fetchedSinceStartup_{};
+};
+
+}  // namespace yumblet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/player/cooldown_data.h"
+
+namespace yumblet {
+
+// Starts, shortens and reads the player's cooldowns on the server's clock. It changes only the records in memory: the
+// caller queues them with SaveManager::AddToSaveQueueCooldown.
+class CooldownManager : public Component {
+ public:
+  // The seconds left, rounded up; 0 when it is over or was never started.
+  double GetCooldown(CooldownID id) const;
+  // Its whole length in seconds, or -1 when it was never started.
+  double GetTotalCooldown(CooldownID id) const;
+  bool IsOnCooldown(CooldownID id) const { return GetCooldown(id) > 0; }
+  // The earliest date when it was never started.
+  DateTime GetStartTime(CooldownID id) const;
+
+  // Starts or restarts it now. The duration may also be DAILY_COOLDOWN or MONTHLY_COOLDOWN.
+  void StartCooldown(CooldownID id, float durationInMinutes);
+  // These two do nothing to a cooldown that was never started.
+  void ReduceCooldown(CooldownID id, float durationInMinutes);
+  void SetCooldownStartTime(CooldownID id, DateTime time);
+  void EndCooldown(CooldownID id);
+
+  // The largest unit and the next: "1d:1h", "1h:2m", "1m:0s" or "59s".
+  static std::string GetCooldownString(TimeSpan timeLeft);
+  static std::string GetCooldownString(double seconds) { return GetCooldownString(FromSeconds(seconds)); }
+  std::string GetCooldownString(CooldownID id) const { return GetCooldownString(GetCooldown(id)); }
+};
+
+}  // namespace yumblet

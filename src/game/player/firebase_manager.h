@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/task.h"
+#include "cloud/reference.h"
+#include "cloud/user.h"
+#include "engine/scene/component.h"
+#include "game/core/hold_counter.h"
+
+namespace yumblet {
+
+class BusySpinner;
+class PublicDataHandler;
+class WifiPanel;
+
+// The game's connection to the cloud: who is signed in, the guard that keeps an account on one device, and all that
+// tells the player to wait or that the connection has failed.
+class FirebaseManager : public Component {
+ public:
+  FirebaseManager();
+
+  // Checks that the cloud's client can run, and follows the sign-in from then on. Does nothing once it has succeeded.
+  AnyTask InitializeFirebase();
+  // When the task has succeeded, `user` is set.
+  AnyTask LoginAnonymously();
+
+  // The player's id in every cloud path. Throws while nobody is signed in.
+  const std::string& UserId() const;
+  // A place in the database. Build a path that holds an id with CloudPath.
+  cloud::Reference At(std::string path) const;
+  // Leaves a note for the developers under the player's id, if there is a player, without waiting for it.
+  void WriteDiagnostic(std::string_view key, const Json& value) const;
+
+  // Claims the account for this device with a fresh connection id.
+  AnyTask WriteConnectionId();
+  // From now on another device's claim stops the game under the "Multiple Login" popup.
+  void SubscribeConnectionRef();
+  // Ends every cloud listener of the game.
+  void UnlistenAll();
+
+  // Shows the "Connection Error" popup in the next frame. Any thread may call this.
+  void ConnectionFaulted();
+  // Starts the game afresh from the local save.
+  void OnReconnectTapped();
+
+  // The busy spinner shows while anything waits for it. No count survives a re-initialisation.
+  Hold HoldSpinner() { return spinnerStack_.Take(); }
+  void AddSpinnerStack() { spinnerStack_.Raise(); }
+  void SubtractSpinnerStack() { spinnerStack_.Lower(); }
+  int SpinnerStack() const { return spinnerStack_.Count(); }
+  void ResetSpinner();
+
+  void ShowWifiPanel(bool darkBG);
+  void HideWifiPanel();
+  // Shows the no-connection panel if the task takes too long, and hides it when the task has ended.
+  void WatchConnection(const AnyTask& task, bool darkBG);
+
+  // Saves and credits the free prize batteries. Defined with the economy.
+  void RefillPrizeToken(bool immediatelyShowSpinner);
+  // Loads another player's home. Defined with the social features.
+  void VisitHome(const std::string& playerId);
+
+  std::optional<cloud::User> user;
+  bool isInitialized = false;
+  Ref<PublicDataHandler> publicDataHandler;
+  // These two come with the top-layer canvas.
+  Ref<BusySpinner> spinner;
+  Ref<WifiPanel> wifiPanel;
+
+  // The new name is in memory, but not saved yet.
+  Event<> OnPlayerNameChanged;
+  Event<> OnPrizeTokenRefilled;
+
+ private:
+  void Awake() override;
+  void AuthStateChanged();
+  void OnConnectionIdChanged(const cloud::ListenerEvent& event);
+  cloud::Reference LastConnection() const;
+
+  HoldCounter spinnerStack_;
+  std::string currentConnectionId_;
+  Subscription connectionListener_;
+};
+
+}  // namespace yumblet
