@@ -47,9 +47,15 @@ void Engine::Step() {
 }
 
 void Engine::StepPhysics() {
-  for (physicsLag_ += Time::Delta(); physicsLag_ >= Time::fixedDelta; physicsLag_ -= Time::fixedDelta) {
+  physicsLag_ += Time::Delta();
+  while (physicsLag_ >= Time::fixedDelta) {
+    // The hooks may change the length of the steps to come.
+    const float seconds = Time::fixedDelta;
+    physicsLag_ -= seconds;
     world_.FixedUpdate();
+    physics_.Step(seconds);
   }
+  physics_.Show(physicsLag_ / Time::fixedDelta);
 }
 
 void Engine::SetPaused(bool paused) {

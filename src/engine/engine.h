@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/clock.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 
 namespace yumblet {
@@ -25,6 +26,8 @@ class Engine {
  private:
   void StepPhysics();
 
+  // The nodes die first, and take their bodies out of the physics as they go.
+  PhysicsWorld physics_;
   World world_;
   // Game time that the physics has yet to catch up with.
   float physicsLag_ = 0;

@@ -1,0 +1,88 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/physics/box2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace yumblet {
+
+Rigidbody::~Rigidbody() {
+  if (body_) body_->GetWorld()->DestroyBody(body_);
+}
+
+void Rigidbody::Awake() { PhysicsWorld::Current().bodies_.emplace_back(this); }
+
+Rigidbody::Pose Rigidbody::BodyPose() const { return {FromBox2d(body_->GetPosition()), Degrees(body_->GetAngle())}; }
+
+Rigidbody::Pose Rigidbody::NodePose() const { return {GetNode().WorldPosition(), GetNode().WorldRotation()}; }
+
+b2Body& Rigidbody::Body() {
+  const bool isNew = !body_;
+  if (isNew) body_ = &PhysicsWorld::Current().CreateBody();
+  body_->SetType(type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Static ? b2_staticBody : b2_kinematicBody);
+
+  const Pose wanted = NodePose();
+  if (!isNew && wanted == shown_) return *body_;
+  // Whichever half the game left alone keeps the body's exact value rather than the node's trailing one.
+  Pose pose = BodyPose();
+  if (isNew || wanted.position != shown_.position) previous_.position = pose.position = wanted.position;
+  if (isNew || wanted.rotation != shown_.rotation) previous_.rotation = pose.rotation = wanted.rotation;
+  shown_ = wanted;
+  body_->SetTransform(ToBox2d(pose.position), Radians(pose.rotation));
+  body_->SetAwake(true);
+  return *body_;
+}
+
+void Rigidbody::ApplyFields() {
+  b2Body& body = Body();
+  body.SetEnabled(IsRunning());
+  if (body.GetGravityScale() != gravityScale) body.SetAwake(true);
+  body.SetGravityScale(gravityScale);
+  body.SetLinearDamping(drag);
+  body.SetAngularDamping(angularDrag);
+  body.SetFixedRotation(freezeRotation);
+  body.SetBullet(isBullet);
+}
+
+// The shapes decide only how the mass is spread.
+void Rigidbody::ApplyMass() {
+  if (type != BodyType::Dynamic || body_->GetMass() == mass) return;
+  b2MassData spread{};
+  body_->GetMassData(&spread);
+  spread.I = spread.mass > 0 ? spread.I * mass / spread.mass : 0;
+  spread.mass = mass;
+  body_->SetMassData(&spread);
+}
+
+void Rigidbody::BeginStep() {
+  ApplyMass();
+  previous_ = BodyPose();
+  if (constantForce != Vec2(0)) body_->ApplyForceToCenter(ToBox2d(constantForce), true);
+}
+
+void Rigidbody::Show(float fractionOfStep) {
+  if (type == BodyType::Static || !IsRunning()) return;
+  const Pose pose = BodyPose();
+  if (type == BodyType::Kinematic && pose == previous_) return;
+  GetNode().SetWorldPosition(glm::mix(previous_.position, pose.position, fractionOfStep));
+  GetNode().SetWorldRotation(glm::mix(previous_.rotation, pose.rotation, fractionOfStep));
+}
+
+Vec2 Rigidbody::Position() { return FromBox2d(Body().GetPosition()); }
+
+float Rigidbody::Rotation() { return Degrees(Body().GetAngle()); }
+
+void Rigidbody::SetRotation(float degrees) { GetNode().SetWorldRotation(degrees); }
+
+Vec2 Rigidbody::Velocity() { return FromBox2d(Body().GetLinearVelocity()); }
+
+void Rigidbody::SetVelocity(Vec2 velocity) { Body().SetLinearVelocity(ToBox2d(velocity)); }
+
+float Rigidbody::AngularVelocity() { return Degrees(Body().GetAngularVelocity()); }
+
+void Rigidbody::SetAngularVelocity(float degrees) { Body().SetAngularVelocity(Radians(degrees)); }
+
+void Rigidbody::AddForce(Vec2 force) { Body().ApplyForceToCenter(ToBox2d(force), true); }
+
+void Rigidbody::AddTorque(float torque) { Body().ApplyTorque(torque, true); }
+
+}  // namespace yumblet
