@@ -24,7 +24,9 @@ struct Witness : Component, ContactListener {
   bool isFragile = false;
 };
 
-Collider& AddFixed(std::string name, Shape shape) { return Node::Create(std::move(name)).Add<Collider>(std::move(shape)); }
+Collider& AddFixed(std::string name, Shape shape) {
+  return Node::Create(std::move(name)).Add<Collider>(std::move(shape));
+}
 
 Rigidbody& AddCrate(Vec2 at) {
   Node& node = Node::Create("Crate");
@@ -113,9 +115,8 @@ TEST(Engine, OneSeedGivesTheSameRunTwice) {
     EngineDriver game({.seed = seed});
     AddFixed("Floor", Shape::Box({20, 1}, {0, -1}));
     std::vector<Ref<Rigidbody>> crates;
-    Node::Create("Spawner").Add<Component>().InvokeRepeating("spawn", Seconds(0), 0.2F, [&] {
-      crates.emplace_back(AddCrate({Random().Range(-1.F, 1.F), 6}));
-    });
+    Node::Create("Spawner").Add<Component>().InvokeRepeating(
+        "spawn", Seconds(0), 0.2F, [&] { crates.emplace_back(AddCrate({Random().Range(-1.F, 1.F), 6})); });
     game.Run(4);
     std::vector<Vec2> places;
     for (const Ref<Rigidbody> crate : crates) places.push_back(crate->Position());

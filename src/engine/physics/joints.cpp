@@ -48,7 +48,9 @@ void TargetJoint::Tune() {
   joint.SetTarget(ToBox2d(Target()));
 }
 
-float HingeJoint::Angle() const { return joint_ ? -Degrees(static_cast<b2RevoluteJoint&>(*joint_).GetJointAngle()) : 0; }
+float HingeJoint::Angle() const {
+  return joint_ ? -Degrees(static_cast<b2RevoluteJoint&>(*joint_).GetJointAngle()) : 0;
+}
 
 void HingeJoint::TakeHold(b2Body& body) {
   b2RevoluteJointDef definition;

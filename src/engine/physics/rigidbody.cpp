@@ -18,7 +18,9 @@ Rigidbody::Pose Rigidbody::NodePose() const { return {GetNode().WorldPosition(),
 b2Body& Rigidbody::Body() {
   const bool isNew = !body_;
   if (isNew) body_ = &PhysicsWorld::Current().CreateBody();
-  body_->SetType(type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Static ? b2_staticBody : b2_kinematicBody);
+  body_->SetType(type == BodyType::Dynamic  ? b2_dynamicBody
+                 : type == BodyType::Static ? b2_staticBody
+                                            : b2_kinematicBody);
 
   const Pose wanted = NodePose();
   if (!isNew && wanted == shown_) return *body_;

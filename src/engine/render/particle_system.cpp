@@ -56,7 +56,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Draw(DrawList& list, const Brush& brush, const Rect& /*rect*/) {
   const Sprite& sprite = settings.sprite;
   if (particles_.empty() || !sprite) return;
-  const Transform space = settings.staysBehind ? brush.transform * GetNode().WorldTransform().Inverse() : brush.transform;
+  const Transform space =
+      settings.staysBehind ? brush.transform * GetNode().WorldTransform().Inverse() : brush.transform;
   const Rect unitQuad = Rect::Around(Vec2(0), sprite->size / sprite->size.x);
   Brush own = brush;
   for (const Particle& particle : particles_) {
