@@ -66,7 +66,7 @@ class Core : public Component {
 
   const platform::Services services;
 
-  // Every initialisation makes these anew. In their Awake, only the managers made before them exist.
+  // Every initialisation makes these anew. All of the hub is in place before the first Awake runs.
   Ref<GlobalLogHandler> globalLogHandler;
   Ref<DebugPanelController> debugPanelController;
   Ref<WindowManager> windowManager;

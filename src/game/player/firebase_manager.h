@@ -57,8 +57,8 @@ class FirebaseManager : public Component {
   // Shows the no-connection panel if the task takes too long, and hides it when the task has ended.
   void WatchConnection(const AnyTask& task, bool darkBG);
 
-  // Saves and credits the free prize batteries. Defined with the economy.
-  void RefillPrizeToken(bool immediatelyShowSpinner);
+  // Refills the prize batteries, asking first unless forced when some are left. Defined with the economy.
+  void RefillPrizeToken(bool forceRefill);
   // Loads another player's home. Defined with the social features.
   void VisitHome(const std::string& playerId);
 

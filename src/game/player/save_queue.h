@@ -45,8 +45,8 @@ void AddToSaveQueueNeighbour(const std::string& id);
 void AddToSaveQueueMachinesLevel();
 
 // Stamps the state with a new data version and sends the whole queue as one update. A failure shows the "Connection
-// Error" popup. The task ends before the completion has run. While the game re-initialises, nothing is sent and the
-// task fails.
+// Error" popup. The task ends on the main thread, with the completion. While the game re-initialises, nothing is sent
+// and the task fails.
 AnyTask SaveToFirebaseAllQueued(SaveOptions options = {});
 void ClearSaveQueue();
 

@@ -1,0 +1,7 @@
+#include "game/social/social_templates.h"
+
+namespace yumblet {
+
+void RegisterSocial() {}
+
+}  // namespace yumblet
