@@ -30,10 +30,13 @@ struct Vertex {
 
 // A character's rectangle, and its place in a page of glyphs.
 struct GlyphQuad {
+  // A page's alpha tells the distance to the letter's edge, up to this many texels either way.
+  static constexpr int kReach = 14;
+
   Rect rect;
   Rect uv;
   Color color;
-  // How far the shape is grown into an outline, as a fraction of the most that the page allows.
+  // How far the shape is grown into an outline, as a fraction of that reach.
   float outline = 0;
 };
 
