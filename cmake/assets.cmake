@@ -49,6 +49,17 @@ function(add_atlases)
   return(PROPAGATE asset_files)
 endfunction()
 
+# The desktop wants the icon as a picture of its own, before any atlas is read.
+function(add_program_icon)
+  set(icon ${asset_folder}/program_icon.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/art/boot/program_icon.png ${icon}
+    DEPENDS ${asset_folder}/atlases/boot/manifest.json VERBATIM)
+  list(APPEND asset_files ${icon})
+  return(PROPAGATE asset_files)
+endfunction()
+
 function(add_font role file)
   find_file(YUMBLET_FONT_${role} ${file} PATHS /usr/share/fonts
             PATH_SUFFIXES opentype/dosis truetype/quicksand truetype/dejavu NO_DEFAULT_PATH REQUIRED)
@@ -57,6 +68,7 @@ function(add_font role file)
 endfunction()
 
 add_atlases()
+add_program_icon()
 add_font(heading Dosis-ExtraBold.otf)
 add_font(body Quicksand-Bold.ttf)
 add_font(fallback DejaVuSans-Bold.ttf)

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A picture's edge is repeated this far, so that filtering never reaches its neighbour.
-constexpr int kPadding = 2;
+// A picture's edge is repeated this far, so that filtering never reaches its neighbour, even at half the size.
+constexpr int kPadding = 3;
 
 struct Picture {
   Bitmap bitmap;

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace yumblet {
 namespace {
 
@@ -15,6 +19,15 @@ constexpr float kNarrowestAspect = 9.F / 21;
 constexpr glm::ivec2 kShape{9, 16};
 constexpr float kShareOfDisplay = 0.9F;
 constexpr glm::ivec2 kSmallest = kShape * 24;
+
+// Mesa loses a few kilobytes while it starts, and is unloaded before the leak checker could match them to it by name.
+template <class Start>
+auto ExcusingDriverLeaks(Start start) {
+#if __has_feature(address_sanitizer)
+  const __lsan::ScopedDisabler excuse;
+#endif
+  return start();
+}
 
 bool IsSet(const char* variable) {
   const char* const value = SDL_getenv(variable);
@@ -65,8 +78,8 @@ DesktopWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 DesktopWindow::DesktopWindow(const std::string& title, Mode mode)
     : video_(mode),
-      window_(Open(title, mode), SDL_DestroyWindow),
-      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+      window_(ExcusingDriverLeaks([&] { return Open(title, mode); }), SDL_DestroyWindow),
+      context_(ExcusingDriverLeaks([this] { return window_ ? SDL_GL_CreateContext(window_.get()) : nullptr; }), SDL_GL_DeleteContext) {
   if (!context_) throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ({})", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
   SDL_GL_SetSwapInterval(1);

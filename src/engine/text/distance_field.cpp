@@ -6,6 +6,12 @@
 namespace yumblet {
 namespace {
 
+// A pixel's squared distance as it counts for another that many steps along the line. An edge inside the pixel itself is
+// taken to lie along that line, and any other across it.
+float SeenFrom(float squared, float steps) {
+  return squared + steps * steps + (squared < 1 ? 2 * steps * std::sqrt(squared) : 0);
+}
+
 // For each pixel, the squared distance to the nearest ink, or to the nearest gap. Only distances up to `reach` are
 // exact. A partly covered pixel has the edge inside it, as far from its centre as its coverage is from a half.
 std::vector<float> SquaredDistances(const GreyImage& coverage, bool toInk, int shrink, int reach) {
@@ -22,7 +28,7 @@ std::vector<float> SquaredDistances(const GreyImage& coverage, bool toInk, int s
     for (int step = 0; step <= reach && static_cast<float>(step * step) < best; ++step) {
       const float before = at - step >= 0 ? line[(at - step) * stride] : far;
       const float after = at + step < length ? line[(at + step) * stride] : far;
-      best = std::min(best, std::min(before, after) + static_cast<float>(step * step));
+      best = std::min(best, SeenFrom(std::min(before, after), static_cast<float>(step)));
     }
     return best;
   };

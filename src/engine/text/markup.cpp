@@ -15,8 +15,8 @@ constexpr size_t kLongestTag = 64;
 // Deep enough to read on cream, and bright enough to stand out inside a plum outline.
 constexpr std::array<std::pair<std::string_view, uint32_t>, 9> kNamedColors{{
     {"red", 0xec4560},
-    {"orange", 0xf5841f},
-    {"yellow", 0xffb81f},
+    {"orange", 0xf57c1f},
+    {"yellow", 0xf2a900},
     {"green", 0x45ad3c},
     {"blue", 0x2f97f0},
     {"purple", 0xa065e0},

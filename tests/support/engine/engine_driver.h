@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "support/base/log_spy.h"
 
 namespace yumblet {
+
+class Offscreen;
 
 struct EngineDriverOptions {
   uint64_t seed = 1;
@@ -60,6 +63,9 @@ class EngineDriver {
   std::string TextOf(std::string_view name);
   bool IsTextShowing(std::string_view piece);
 
+  // Paints the frame. When YUMBLET_GALLERY names a folder, also rasterises it to <name>.png there.
+  void Screenshot(std::string_view name);
+
   LogSpy log;
   VirtualClock clock;
 
@@ -74,6 +80,8 @@ class EngineDriver {
   void Drag(Vec2 from, Vec2 to, float seconds);
 
   std::optional<Engine> engine_;
+  // Opened for the first picture.
+  std::shared_ptr<Offscreen> offscreen_;
   Vec2 fingerAt_{0};
 };
 
