@@ -11,8 +11,8 @@ namespace yumblet {
 namespace {
 
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
     {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
@@ -46,7 +46,8 @@ void FeedDesktopInput(const SDL_Event& event, const DesktopWindow& window) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return FeedButton(event.button, window);
     case SDL_MOUSEMOTION: return Input::FeedFingerMove(window.ToScreen(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL: return Input::FeedWheel(window.ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_MOUSEWHEEL:
+      return Input::FeedWheel(window.ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_KEYDOWN: return FeedKeyDown(event.key);
     case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
     default: return;

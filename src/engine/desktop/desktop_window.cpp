@@ -7,7 +7,10 @@
 #include <stdexcept>
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+// Mesa loses a few kilobytes. The leak checker can tell those from ours only if the driver is still loaded at the end.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:_mesa.so\nleak:libglapi.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace yumblet {
@@ -19,15 +22,6 @@ constexpr float kNarrowestAspect = 9.F / 21;
 constexpr glm::ivec2 kShape{9, 16};
 constexpr float kShareOfDisplay = 0.9F;
 constexpr glm::ivec2 kSmallest = kShape * 24;
-
-// Mesa loses a few kilobytes while it starts, and is unloaded before the leak checker could match them to it by name.
-template <class Start>
-auto ExcusingDriverLeaks(Start start) {
-#if __has_feature(address_sanitizer)
-  const __lsan::ScopedDisabler excuse;
-#endif
-  return start();
-}
 
 bool IsSet(const char* variable) {
   const char* const value = SDL_getenv(variable);
@@ -46,8 +40,10 @@ SDL_Window* Open(const std::string& title, DesktopWindow::Mode mode) {
   const glm::ivec2 size = isShown ? StartingSize() : kSmallest;
   const Uint32 flags = isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                          flags | SDL_WINDOW_OPENGL);
 }
 
 }  // namespace
@@ -78,8 +74,8 @@ DesktopWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 DesktopWindow::DesktopWindow(const std::string& title, Mode mode)
     : video_(mode),
-      window_(ExcusingDriverLeaks([&] { return Open(title, mode); }), SDL_DestroyWindow),
-      context_(ExcusingDriverLeaks([this] { return window_ ? SDL_GL_CreateContext(window_.get()) : nullptr; }), SDL_GL_DeleteContext) {
+      window_(Open(title, mode), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ({})", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
   SDL_GL_SetSwapInterval(1);
@@ -99,7 +95,8 @@ Vec2 DesktopWindow::ToScreen(int x, int y) const {
 }
 
 void DesktopWindow::SetIcon(Bitmap icon) {
-  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                  icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), surface);
   SDL_FreeSurface(surface);
 }

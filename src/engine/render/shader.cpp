@@ -76,7 +76,8 @@ Shader::Shader(const OpenGl& gl, Shading shading) : gl_(gl), program_(gl.CreateP
     std::array<char, 200> reason{};
     gl_.GetProgramInfoLog(program_, reason.size(), nullptr, reason.data());
     const std::string_view lines = reason.data();
-    throw std::runtime_error(fmt::format("The graphics driver lacks OpenGL 2.1: {}", lines.substr(0, lines.find('\n'))));
+    throw std::runtime_error(
+        fmt::format("The graphics driver lacks OpenGL 2.1: {}", lines.substr(0, lines.find('\n'))));
   }
   screenSize_ = gl_.GetUniformLocation(program_, "screenSize");
   textureSize_ = gl_.GetUniformLocation(program_, "textureSize");

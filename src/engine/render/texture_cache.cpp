@@ -26,7 +26,8 @@ void Halve(Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height; ++y) {
     const uint8_t* upper = bitmap.pixels.data() + pitch * 2 * y;
     for (int x = 0; x < bitmap.width; ++x, upper += 8) {
-      for (int at = 0; at < 4; ++at) *target++ = (upper[at] + upper[at + 4] + upper[pitch + at] + upper[pitch + at + 4] + 2) / 4;
+      for (int at = 0; at < 4; ++at)
+        *target++ = (upper[at] + upper[at + 4] + upper[pitch + at] + upper[pitch + at + 4] + 2) / 4;
     }
   }
 }
@@ -73,13 +74,15 @@ void TextureCache::UploadPicture(Bitmap bitmap) const {
   Premultiply(bitmap);
   for (int level = 0; level < levels; ++level) {
     if (level > 0) Halve(bitmap);
-    gl_.TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    gl_.TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   bitmap.pixels.data());
   }
 }
 
 void TextureCache::UploadGlyphs(const Bitmap& bitmap) const {
   SetSampling(1);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
 }
 
 void TextureCache::SetSampling(int levels) const {

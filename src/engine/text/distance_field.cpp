@@ -6,8 +6,8 @@
 namespace yumblet {
 namespace {
 
-// A pixel's squared distance as it counts for another that many steps along the line. An edge inside the pixel itself is
-// taken to lie along that line, and any other across it.
+// A pixel's squared distance as it counts for another that many steps along the line. An edge inside the pixel itself
+// is taken to lie along that line, and any other across it.
 float SeenFrom(float squared, float steps) {
   return squared + steps * steps + (squared < 1 ? 2 * steps * std::sqrt(squared) : 0);
 }
@@ -36,7 +36,8 @@ std::vector<float> SquaredDistances(const GreyImage& coverage, bool toInk, int s
   std::vector<float> row(coverage.width);
   for (int y = shrink / 2; y < coverage.height; y += shrink) {
     for (int x = 0; x < coverage.width; ++x) row[x] = nearest(&seeds[x], coverage.width, coverage.height, y);
-    for (int x = shrink / 2; x < coverage.width; x += shrink) distances.push_back(nearest(row.data(), 1, coverage.width, x));
+    for (int x = shrink / 2; x < coverage.width; x += shrink)
+      distances.push_back(nearest(row.data(), 1, coverage.width, x));
   }
   return distances;
 }

@@ -29,7 +29,8 @@ Bitmap GlyphPage::Pixels() {
   if (image_.pixels.empty()) image_ = {kSide, kSide, std::vector<uint8_t>(size_t{kSide} * kSide)};
   for (const Booking& booking : std::exchange(undrawn_, {})) {
     GreyImage glyph = booking.draw();
-    for (int y = 0; y < glyph.height; ++y) std::copy_n(&glyph.At(0, y), glyph.width, &image_.At(booking.x, booking.y + y));
+    for (int y = 0; y < glyph.height; ++y)
+      std::copy_n(&glyph.At(0, y), glyph.width, &image_.At(booking.x, booking.y + y));
   }
   Bitmap bitmap{kSide, kSide, std::vector<uint8_t>(image_.pixels.size() * 4, 255)};
   for (size_t index = 0; index < image_.pixels.size(); ++index) bitmap.pixels[index * 4 + 3] = image_.pixels[index];

@@ -17,7 +17,8 @@ constexpr float kSoftEdge = 0.08F;
 // but they do fade with it.
 Brush WithoutColor(Brush brush, const Color& color) {
   const auto divide = [](float tinted, float own) { return own > 0 ? tinted / own : 1; };
-  brush.tint = {divide(brush.tint.r, color.r), divide(brush.tint.g, color.g), divide(brush.tint.b, color.b), brush.tint.a};
+  brush.tint = {divide(brush.tint.r, color.r), divide(brush.tint.g, color.g), divide(brush.tint.b, color.b),
+                brush.tint.a};
   return brush;
 }
 
@@ -50,7 +51,8 @@ class GlyphRun {
     page_ = &glyph->page;
     const Vec2 inset = std::max(Typeface::kReach - outline - kSoftEdge, 0.F) / glyph->cell.Size();
     const auto trimmed = [inset](const Rect& rect) { return Rect{rect.At(inset), rect.At(1.F - inset)}; };
-    quads_[count_++] = {Placed(trimmed(glyph->cell), pen, fontSize_), trimmed(glyph->uv), color, outline / Typeface::kReach};
+    quads_[count_++] = {Placed(trimmed(glyph->cell), pen, fontSize_), trimmed(glyph->uv), color,
+                        outline / Typeface::kReach};
   }
 
   void Flush() {
@@ -112,12 +114,6 @@ std::string Text::PlainText() {
 float Text::ShownFontSize() { return LaidOut(GetNode().Size()).FontSize(); }
 
 bool Text::Overflows() { return !LaidOut(GetNode().Size()).Fits(); }
-
-Vec2 Text::CaretPosition() {
-  const TextLayout& layout = LaidOut(GetNode().Size());
-  const auto lines = layout.LinesOn(page);
-  return layout.CaretAfter(lines.back(), layout.PenStart(lines, lines.size() - 1, GetNode().LocalRect()));
-}
 
 int Text::PageCount() { return LaidOut(GetNode().Size()).PageCount(); }
 

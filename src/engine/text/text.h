@@ -32,8 +32,6 @@ class Text : public Graphic, public TextStyle {
   float ShownFontSize();
   // Whether the text spills over its rectangle.
   bool Overflows();
-  // Where a caret behind the last character has its centre, in the node's own space.
-  Vec2 CaretPosition();
   // At least 1.
   int PageCount();
   // How many bytes of `text` lie on the pages up to and including this one.

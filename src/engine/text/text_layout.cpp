@@ -171,10 +171,4 @@ Vec2 TextLayout::PenStart(std::span<const Line> shown, size_t index, const Rect&
           rect.max.y - spare.y * Fraction(style_.align.vertical) - belowTop * fontSize_};
 }
 
-Vec2 TextLayout::CaretAfter(const Line& line, Vec2 penStart) const {
-  Vec2 offset(0, kMiddleAboveBaseline);
-  for (const Item& item : line.items) offset.x += item.advance;
-  return penStart + offset * fontSize_;
-}
-
 }  // namespace yumblet

@@ -50,8 +50,6 @@ class TextLayout {
   std::span<const Line> LinesOn(int page) const;
   // Where the pen starts one of the lines that are shown together in the rectangle.
   Vec2 PenStart(std::span<const Line> shown, size_t index, const Rect& rect) const;
-  // The middle of the line's height behind its last item.
-  Vec2 CaretAfter(const Line& line, Vec2 penStart) const;
   // The offset in the text at which the page after this one begins.
   size_t PageEnd(int page) const;
 

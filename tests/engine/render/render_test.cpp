@@ -25,7 +25,9 @@ auto IsColor(int red, int green, int blue) {
 
 class RenderTest : public testing::Test {
  protected:
-  void Add(const Sprite& sprite, const Rect& rect, const Brush& with) { list.AddQuad(with, sprite->texture, rect, sprite->uv); }
+  void Add(const Sprite& sprite, const Rect& rect, const Brush& with) {
+    list.AddQuad(with, sprite->texture, rect, sprite->uv);
+  }
   void Add(const Sprite& sprite, const Rect& rect) { Add(sprite, rect, brush); }
 
   EngineDriver driver{{.screen = {200, 200}}};
@@ -55,7 +57,8 @@ TEST_F(RenderTest, PutsTheRightPixelsOnTheScreen) {
   Add(Sprite(Bitmap{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}}), {{0, 0}, {20, 40}});
   Add(red, {{20, 0}, {40, 40}}, {.tint = kWhite.WithAlpha(0.5F), .clip = brush.clip});
   Add(red, {{40, 0}, {60, 40}}, {.clip = brush.clip, .isGrey = true});
-  Add(blue, Rect::Around({0, 0}, {90, 90}), {.transform = Transform::From({80, 20}, 30, Vec2(1)), .clip = {{70, 0}, {90, 40}}});
+  Add(blue, Rect::Around({0, 0}, {90, 90}),
+      {.transform = Transform::From({80, 20}, 30, Vec2(1)), .clip = {{70, 0}, {90, 40}}});
   Add(Sprite(Bitmap{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}}), {{100, 0}, {140, 40}});
   Add(blue, {{150, 0}, {190, 40}});
   list.AddShine(brush, blue, {{150, 0}, {190, 40}}, 0.5F);

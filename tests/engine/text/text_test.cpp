@@ -41,7 +41,8 @@ TEST_F(TextTest, HidesTheTagsItKnowsAndShowsAllOthers) {
     label.text = written;
     EXPECT_EQ(label.PlainText(), read);
   }
-  for (const char* malformed : {"<color=", "<color=>", "<color=\">", "<color=#12345g>", "<sprite name=\"none\">", "<>"}) {
+  for (const char* malformed :
+       {"<color=", "<color=>", "<color=\">", "<color=#12345g>", "<sprite name=\"none\">", "<>"}) {
     label.text = malformed;
     EXPECT_EQ(label.PlainText(), malformed);
   }
@@ -63,7 +64,8 @@ TEST_F(TextTest, ReadsUtf8AndReplacesWhatIsNot) {
 }
 
 TEST_F(TextTest, SurvivesAnyBytesInAnyRectangle) {
-  const std::array<std::string, 10> pieces{"<color=", "red>", "</color>", "<sprite name=", "gold>", "\"", " ", "\n", "★", "word"};
+  const std::array<std::string, 10> pieces{"<color=", "red>", "</color>", "<sprite name=", "gold>", "\"",
+                                           " ",       "\n",   "★",        "word"};
   RandomSource random(7);
   for (int round = 0; round < 500; ++round) {
     label.text.clear();
