@@ -25,7 +25,8 @@ void CreateTables(Sqlite& sqlite) {
   sqlite.Run(
       "CREATE TABLE IF NOT EXISTS documents ("
       "collection TEXT NOT NULL, id TEXT NOT NULL, rank INTEGER, body TEXT NOT NULL, PRIMARY KEY (collection, id))");
-  sqlite.Run("CREATE INDEX IF NOT EXISTS ranking ON documents (collection, rank, id) WHERE rank IS NOT NULL");
+  // Ranked documents are small. With their bodies in the index, the highest lie side by side however many there are.
+  sqlite.Run("CREATE INDEX IF NOT EXISTS ranking ON documents (collection, rank, id, body) WHERE rank IS NOT NULL");
   sqlite.Run(fmt::format("PRAGMA application_id = {}", kApplicationId));
   sqlite.Run("COMMIT");
 }
