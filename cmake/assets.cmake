@@ -60,6 +60,23 @@ function(add_program_icon)
   return(PROPAGATE asset_files)
 endfunction()
 
+function(add_sounds kind)
+  file(GLOB sources CONFIGURE_DEPENDS ${asset_sources}/sound/${kind}/*.sox ${asset_sources}/sound/${kind}/*.abc)
+  set(render ${PROJECT_SOURCE_DIR}/scripts/render-sound)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source STEM name)
+    set(sound ${asset_folder}/sound/${kind}/${name}.wav)
+    add_custom_command(
+      OUTPUT ${sound}
+      COMMAND ${render} ${source} ${sound}
+      DEPENDS ${source} ${render}
+      COMMENT "Rendering the sound ${name}" VERBATIM)
+    list(APPEND sounds ${sound})
+  endforeach()
+  remove_all_but(${asset_folder}/sound/${kind} ${sounds})
+  set(asset_files ${asset_files} ${sounds} PARENT_SCOPE)
+endfunction()
+
 function(add_font role file)
   find_file(YUMBLET_FONT_${role} ${file} PATHS /usr/share/fonts
             PATH_SUFFIXES opentype/dosis truetype/quicksand truetype/dejavu NO_DEFAULT_PATH REQUIRED)
@@ -69,6 +86,8 @@ endfunction()
 
 add_atlases()
 add_program_icon()
+add_sounds(effects)
+add_sounds(music)
 add_font(heading Dosis-ExtraBold.otf)
 add_font(body Quicksand-Bold.ttf)
 add_font(fallback DejaVuSans-Bold.ttf)

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/application.h"
+#include "engine/audio/sound.h"
 #include "engine/scene/scenes.h"
 
 namespace yumblet {
@@ -24,6 +25,7 @@ Engine::Engine(const Clock& clock, uint64_t seed) {
   Random() = RandomSource(seed);
   Time::Reset(clock);
   Scenes::Reset();
+  Sound::Reset();
 }
 
 Engine::~Engine() {

@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/assets/asset_folder.h"
+#include "engine/audio/audio_device.h"
 #include "engine/canvas/painter.h"
 #include "engine/desktop/desktop_input.h"
 #include "engine/desktop/desktop_window.h"
@@ -67,6 +68,7 @@ class Desktop::Loop {
   }
 
   DesktopWindow window_;
+  AudioDevice audio_;
   Renderer renderer_;
   DrawList list_;
   std::chrono::steady_clock::time_point nextFrame_;
