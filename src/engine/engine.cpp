@@ -3,7 +3,10 @@
 #include "base/random.h"
 #include "engine/application.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/layout.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/screen.h"
 
 namespace yumblet {
 namespace {
@@ -26,6 +29,7 @@ Engine::Engine(const Clock& clock, uint64_t seed) {
   Time::Reset(clock);
   Scenes::Reset();
   Sound::Reset();
+  Input::Reset();
 }
 
 Engine::~Engine() {
@@ -36,7 +40,9 @@ Engine::~Engine() {
 void Engine::Step() {
   if (isPaused) return;
   Time::BeginFrame();
+  if (Screen::size != std::exchange(screenSize_, Screen::size)) LayOutFrame();
   world_.StartNewcomers();
+  Input::Deliver();
   MainThread::RunQueued();
   StepPhysics();
   world_.Update();
@@ -45,6 +51,7 @@ void Engine::Step() {
   world_.Bury();
   Scenes::Advance();
   world_.StartNewcomers();
+  LayOutFrame();
   Jobs::Sweep();
 }
 
@@ -63,6 +70,7 @@ void Engine::StepPhysics() {
 void Engine::SetPaused(bool paused) {
   if (paused == std::exchange(isPaused, paused)) return;
   Time::SkipBackgroundTime();
+  if (paused) Input::Interrupt();
   Application::OnPause(paused);
 }
 

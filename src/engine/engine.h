@@ -31,6 +31,8 @@ class Engine {
   World world_;
   // Game time that the physics has yet to catch up with.
   float physicsLag_ = 0;
+  // As of the last frame.
+  Vec2 screenSize_{0};
 };
 
 }  // namespace yumblet
