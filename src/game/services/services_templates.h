@@ -1,0 +1,8 @@
+#pragma once
+
+namespace yumblet {
+
+// Registers the developer panel.
+void RegisterServices();
+
+}  // namespace yumblet

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace yumblet {
+
+// Registers the guide, its bubble, the hand, the move demo and the how-to-play picture.
+void RegisterTutorial();
+
+}  // namespace yumblet
