@@ -6,10 +6,10 @@
 namespace yumblet {
 namespace {
 
-// A pixel's squared distance as it counts for another that many steps along the line. An edge inside the pixel itself
-// is taken to lie along that line, and any other across it.
+// A pixel's squared distance as it counts for another that many steps along the line. For its close neighbours, an edge
+// inside the pixel itself is taken to lie along that line; in every other case, across it.
 float SeenFrom(float squared, float steps) {
-  return squared + steps * steps + (squared < 1 ? 2 * steps * std::sqrt(squared) : 0);
+  return squared + steps * steps + (squared < 1 && steps <= 2 ? 2 * steps * std::sqrt(squared) : 0);
 }
 
 // For each pixel, the squared distance to the nearest ink, or to the nearest gap. Only distances up to `reach` are
