@@ -13,6 +13,8 @@ class Desktop {
   // Tells whether the text is on the clipboard now.
   virtual bool CopyText(const std::string& text) = 0;
   virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+  // Called now and then, to clear up after the calls above.
+  virtual void Poll() {}
 };
 
 }  // namespace yumblet::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/child_processes.h"
 #include "platform/desktop/desktop.h"
 
 namespace yumblet::platform {
@@ -10,6 +11,10 @@ class SystemDesktop : public Desktop {
   void OpenLink(const std::string& address) override;
   bool CopyText(const std::string& text) override;
   void ShowNotification(const std::string& title, const std::string& text) override;
+  void Poll() override { children_.Reap(); }
+
+ private:
+  ChildProcesses children_;
 };
 
 }  // namespace yumblet::platform

@@ -1,0 +1,69 @@
+#include "platform/desktop/child_processes.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+
+#include "base/log.h"
+
+namespace yumblet::platform {
+namespace {
+
+// The child shares neither the game's files nor its terminal and signal settings, so that a browser never holds the
+// profile's lock and does not end with the game. Returns an error number, or 0.
+int Spawn(pid_t& child, const std::vector<char*>& arguments) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDWR, 0);
+  posix_spawn_file_actions_adddup2(&files, STDIN_FILENO, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&files, STDIN_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_t settings;
+  posix_spawnattr_init(&settings);
+  posix_spawnattr_setsigmask(&settings, &none);
+  posix_spawnattr_setsigdefault(&settings, &all);
+  posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  const int error = posix_spawnp(&child, arguments.front(), &files, &settings, arguments.data(), environ);
+  posix_spawnattr_destroy(&settings);
+  posix_spawn_file_actions_destroy(&files);
+  return error;
+}
+
+}  // namespace
+
+void ChildProcesses::Start(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  if (const int error = Spawn(child, arguments)) {
+    Log::Warning("{} cannot be started: {}", command.front(), std::generic_category().message(error));
+  } else {
+    running_.emplace(child, command.front());
+  }
+}
+
+void ChildProcesses::Reap() {
+  std::erase_if(running_, [](const auto& entry) {
+    const auto& [child, program] = entry;
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == 0) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      Log::Warning("{} failed with status {}.", program, WEXITSTATUS(status));
+    }
+    return true;
+  });
+}
+
+}  // namespace yumblet::platform

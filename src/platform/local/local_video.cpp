@@ -1,0 +1,29 @@
+#include "platform/local/local_video.h"
+
+#include "platform/sheets/video_sheet.h"
+
+namespace yumblet::platform {
+
+using Kind = VideoReport::Kind;
+
+void LocalVideo::Init(const VideoOptions& options) {
+  isVerbose_ = options.isVerbose;
+  isLoaded_ = true;
+  // The game subscribes only after this call.
+  deferred_.Run([this] { Report({Kind::Loaded}); });
+}
+
+void LocalVideo::Show() {
+  if (!CanShow()) return Report({Kind::ShowFailed});
+  OpenVideoSheet([this](const VideoReport& report) { Report(report); });
+  isShowing_ = true;
+  Report({Kind::Shown});
+}
+
+void LocalVideo::Report(const VideoReport& report) {
+  if (isVerbose_) Log::Info("Rewarded video: report {}, finished: {}", static_cast<int>(report.kind), report.finished);
+  if (report.kind == Kind::Closed) isShowing_ = false;
+  OnReport(report);
+}
+
+}  // namespace yumblet::platform
