@@ -31,7 +31,7 @@ class SocketAddress {
   explicit SocketAddress(const Profile& profile)
       : folder_(::open(profile.Folder().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
     if (!folder_) ThrowLastError("The profile's folder cannot be opened");
-    fmt::format_to(address_.sun_path, "/proc/self/fd/{}/{}", folder_.Get(), kSocketName);
+    fmt::format("/proc/self/fd/{}/{}", folder_.Get(), kSocketName).copy(address_.sun_path, sizeof address_.sun_path);
   }
 
   const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address_); }
