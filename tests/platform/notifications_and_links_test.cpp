@@ -55,9 +55,8 @@ TEST_F(LaunchTest, ATapAndALinkWaitUntilTheGameListens) {
   Host().Deliver({"yumblet://invite?addNeighbor=a", 2});
   Run(1);
 
-  const Subscription taps = Get().notifications.OnClicked.Subscribe([&](int id) {
-    heard.push_back(std::to_string(id));
-  });
+  const Subscription taps =
+      Get().notifications.OnClicked.Subscribe([&](int id) { heard.push_back(std::to_string(id)); });
   Get().notifications.Init();
   const Subscription links = Get().links.Listen([&](const std::string& link) { heard.push_back(link); });
   Run(1);

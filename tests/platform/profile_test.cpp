@@ -33,8 +33,8 @@ TEST(Profile, SharesTheCloudAndKeepsAPrivateFolderForEachAddress) {
   EXPECT_EQ(profile.CloudFile(), Profile(data.Path(), kDefaultProfileName).CloudFile());
 
   const std::string longAddress = "wss://" + std::string(400, 'a');
-  const std::vector<std::string> addresses{"", "embedded", "ws://a:1", "ws://a/1", "../..", longAddress + "1",
-                                           longAddress + "2"};
+  const std::vector<std::string> addresses{"",      "embedded",        "ws://a:1",       "ws://a/1",
+                                           "../..", longAddress + "1", longAddress + "2"};
   std::set<fs::path> folders;
   for (const std::string& address : addresses) {
     const fs::path folder = fs::canonical(profile.DeviceFolder(address));

@@ -57,6 +57,7 @@ TEST_F(SocialNetworkTest, ALoginLinksToTheCloudAndLastsUntilTheLogout) {
   const AccessToken token = CreateAccount("Maple");
   EXPECT_THAT(shown, ElementsAre(false, true));
   Get().cloud.GetAuth().SignInAnonymously();
+  Step();
   const auto link = Get().cloud.GetAuth().LinkWithCredential({token.text});
   Step();
   EXPECT_EQ(link.Result().providers.at(0).userId, token.userId);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/touch_router.h"
+#include "engine/input/back_key.h"
 #include "engine/input/finger_tracker.h"
 
 namespace yumblet::Input {
@@ -39,7 +40,7 @@ void FeedWheel(Vec2 position, float notches) {
 }
 
 void FeedBack() {
-  Feed([] { state.isBackPressed = true; });
+  Feed([] { state.isBackPressed |= !BackKey::OfferToCaptor(); });
 }
 
 void FeedText(std::string utf8) {

@@ -19,7 +19,8 @@ constexpr uint32_t kPlum = 0x3b2a50;
 constexpr uint32_t kWhite = 0xffffff;
 constexpr uint32_t kBlush = 0xff7d9b;
 constexpr std::array<uint32_t, 6> kBackdrops{0xd6f0ff, 0xfff0c8, 0xdcf7d2, 0xf0e0ff, 0xffe0e6, 0xcdf5ec};
-constexpr std::array<uint32_t, 8> kSkins{0xf7707e, 0xffc533, 0x72d264, 0x55b0f7, 0xb48aea, 0xff9d52, 0x4fd3c0, 0xff9cc9};
+constexpr std::array<uint32_t, 8> kSkins{0xf7707e, 0xffc533, 0x72d264, 0x55b0f7,
+                                         0xb48aea, 0xff9d52, 0x4fd3c0, 0xff9cc9};
 
 struct Oval {
   Oval Grown(float by) const { return {x, y, width + by, height + by}; }

@@ -99,8 +99,9 @@ Piece Clip::Claw() {
     const Piece lower = Limb("claw_normal_grip_lower", upper, "hinge").Append(lowerGrips_);
     return Group("Grip", {Prop(upper, hinge.x, hinge.y).Append(upperGrips_).With({lower})}).Scale({side, 1});
   };
-  const Piece hull = Prop(body, 0, 0).With({Limb("claw_normal_propeller", body, "propeller").Bind(propeller_),
-                                            Limb("indicator_green", body, "light")});
+  const Piece hull = Prop(body, 0, 0)
+                         .With({Limb("claw_normal_propeller", body, "propeller").Bind(propeller_),
+                                Limb("indicator_green", body, "light")});
   return Group("Claw", {grip(-1), grip(1), hull}).Scale(Vec2(kActorScale)).Bind(claw_);
 }
 

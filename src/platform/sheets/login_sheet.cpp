@@ -44,9 +44,9 @@ class LoginSheet : public Sheet {
     password_->isPassword = true;
     Listen(name_->onSubmit, [this](const std::string&) { password_->Focus(); });
     Listen(password_->onSubmit, [this](const std::string&) { Send(Request::LogIn); });
-    ShowStatus(fmt::format("New here? Pick a name and a password of at least {} characters.",
-                           cloud::kMinPasswordLength),
-               kInk);
+    ShowStatus(
+        fmt::format("New here? Pick a name and a password of at least {} characters.", cloud::kMinPasswordLength),
+        kInk);
     name_->Focus();
   }
 

@@ -1,6 +1,6 @@
 #include "platform/sheets/sheet.h"
 
-#include "engine/input/input.h"
+#include "engine/input/back_key.h"
 #include "engine/tween/tweener.h"
 #include "platform/kit/kit.h"
 
@@ -17,7 +17,7 @@ constexpr int kSortingOrder = 1'000'000;
 void Sheet::Build(Node& root) {
   root.KeepAcrossScenes();
   ScreenCanvas(root.name, kSortingOrder, {Wash(kNight.WithAlpha(0.85F)).Solid().Stretch(), Content()}).Fill(root);
-  backKey_ = Input::CaptureBack([this] { Dismiss(); });
+  backKey_ = BackKey::Capture([this] { Dismiss(); });
 }
 
 Piece Sheet::PopUp(std::string title, Pieces children) {
