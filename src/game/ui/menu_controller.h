@@ -41,10 +41,14 @@ class MenuController : public Component {
 
   std::array<Ref<Node>, kSlotCount> menuButtons;
   Ref<Node> menuPanelTr;
+  // Slides the panel in and out.
+  Ref<Node> toggleButton;
   Ref<CanvasGroup> canvasGroup;
 
  private:
   void Awake() override;
+
+  void SetOnScreen(bool onScreen);
 
   bool isShowing_ = true;
   bool hidingPanel_ = false;

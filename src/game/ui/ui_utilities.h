@@ -26,6 +26,9 @@ void SetRight(Node& rt, float right);
 void SetTop(Node& rt, float top);
 void SetBottom(Node& rt, float bottom);
 
+// For whatever loses its selection or goes away. Safe while the game quits.
+void HideTooltip();
+
 void OpenLink(std::string_view address);
 void OpenAppStorePage();
 // Opens a mail to the game's support in the player's own program.

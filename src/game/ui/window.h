@@ -28,6 +28,8 @@ class Window : public Component {
   virtual void OnWindowClosed() {}
 
   WindowController& Controller() const { return *GetNode().Get<WindowController>(); }
+  // For a button that only closes the window.
+  Action CloseAction() const;
 };
 
 // Registers a window's template. `build` gets a root that covers the screen, lets touches through and already has its

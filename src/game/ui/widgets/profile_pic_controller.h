@@ -18,6 +18,8 @@ class ProfilePicController : public Component {
  private:
   void Awake() override;
 
+  void ShowFetchedPic();
+
   std::string fbId_;
 };
 
