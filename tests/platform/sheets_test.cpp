@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "engine/screen.h"
 #include "platform/kit/kit.h"
 #include "platform/local/avatar.h"
 #include "platform/rewarded_video.h"
@@ -136,6 +137,10 @@ TEST_F(Sheets, Gallery) {
   show("sheet_video_2", "Grab!", 1.2F);
   show("sheet_video_3", "Gotcha!", 0.9F);
   show("sheet_video_4", "Collect them all!", 1.3F);
+  Screen::Resize({720, 1600});
+  show("sheet_video_tall", "Reward in 1", 0.2F);
+  Screen::Resize({960, 1280});
+  show("sheet_video_wide", "Reward in 1", 0.2F);
   PressBack();
 
   kit::Pieces avatars;

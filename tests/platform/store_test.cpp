@@ -60,12 +60,12 @@ TEST_F(StoreTest, APurchaseComesAgainUntilItIsConfirmed) {
 
 TEST_F(StoreTest, ReceiptDatesMoveOnWhenTheClockStandsStillOrIsSetBack) {
   Receipts receipts(file);
-  const DateTime first = receipts.Issue("gold_small", clock.UtcNow())->date;
-  const DateTime second = receipts.Issue("gold_small", clock.UtcNow())->date;
+  const DateTime first = receipts.Add("gold_small", clock.UtcNow())->date;
+  const DateTime second = receipts.Add("gold_small", clock.UtcNow())->date;
   EXPECT_GT(second, first);
   receipts.Remove(first);
   receipts.Remove(second);
-  EXPECT_GT(Receipts(file).Issue("gold_small", first - std::chrono::hours(1))->date, second);
+  EXPECT_GT(Receipts(file).Add("gold_small", first - std::chrono::hours(1))->date, second);
 }
 
 TEST_F(StoreTest, APurchaseThatFailsDeliversNothingNowOrLater) {

@@ -15,7 +15,7 @@ constexpr int kPixels = 128;
 constexpr float kScale = kPixels / 100.F;
 constexpr float kOutline = 3;
 
-constexpr uint32_t kPlum = 0x3b2a50;
+constexpr uint32_t kPlum = 0x3b2a4d;
 constexpr uint32_t kWhite = 0xffffff;
 constexpr uint32_t kBlush = 0xff7d9b;
 constexpr std::array<uint32_t, 6> kBackdrops{0xd6f0ff, 0xfff0c8, 0xdcf7d2, 0xf0e0ff, 0xffe0e6, 0xcdf5ec};

@@ -40,7 +40,7 @@ Task<Purchase> LocalStore::Buy(std::string_view productId) {
 void LocalStore::Settle(const Product& product, bool isAccepted, const Promise<Purchase>& promise) {
   isAsking_ = false;
   if (!isAccepted) return promise.Fail(ReportFailure(product.id, PurchaseFailure::UserCancelled));
-  const auto receipt = receipts_.Issue(product.id, clock_.UtcNow());
+  const auto receipt = receipts_.Add(product.id, clock_.UtcNow());
   if (!receipt) return promise.Fail(ReportFailure(product.id, PurchaseFailure::PurchasingUnavailable));
 
   const Purchase purchase = PurchaseOf(product, *receipt);

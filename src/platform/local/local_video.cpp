@@ -1,5 +1,7 @@
 #include "platform/local/local_video.h"
 
+#include <array>
+
 #include "platform/sheets/video_sheet.h"
 
 namespace yumblet::platform {
@@ -21,7 +23,9 @@ void LocalVideo::Show() {
 }
 
 void LocalVideo::Report(const VideoReport& report) {
-  if (isVerbose_) Log::Info("Rewarded video: report {}, finished: {}", static_cast<int>(report.kind), report.finished);
+  static constexpr std::array kNames{"loaded", "failed to load", "shown",   "show failed",
+                                     "closed", "finished",       "clicked", "expired"};
+  if (isVerbose_) Log::Info("Rewarded video: {}", kNames.at(static_cast<size_t>(report.kind)));
   if (report.kind == Kind::Closed) isShowing_ = false;
   OnReport(report);
 }

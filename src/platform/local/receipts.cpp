@@ -24,7 +24,7 @@ Receipts::Receipts(std::filesystem::path file) : file_(std::move(file)) {
   });
 }
 
-std::optional<Receipt> Receipts::Issue(const std::string& productId, DateTime now) {
+std::optional<Receipt> Receipts::Add(const std::string& productId, DateTime now) {
   lastDate_ = std::max(now, lastDate_ + TimeSpan(1));
   pending_.push_back({productId, lastDate_});
   if (Save()) return pending_.back();

@@ -23,7 +23,7 @@ class Receipts {
   const std::vector<Receipt>& Pending() const { return pending_; }
   // The date is later than every earlier receipt's, even if the clock stood still or was set back. Gives nothing, and
   // keeps nothing, when the receipt cannot be put on the disk.
-  std::optional<Receipt> Issue(const std::string& productId, DateTime now);
+  std::optional<Receipt> Add(const std::string& productId, DateTime now);
   void Remove(DateTime date);
 
  private:

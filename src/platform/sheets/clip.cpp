@@ -64,8 +64,8 @@ void Clip::Awake() {
   const Piece actor = Group("Monster").Size(160, 160).Add<Image>().Scale(Vec2(kActorScale));
   const Pieces scene{
       Meadow(),
-      actor.At(-235, 0).Append(onlookers_),
-      actor.At(235, 0).Append(onlookers_),
+      actor.At(-255, 0).Append(onlookers_),
+      actor.At(255, 0).Append(onlookers_),
       Finale(),
       actor.Bind(prey_),
       Claw(),
@@ -129,11 +129,11 @@ void Clip::ShowClaw(float time) {
   const float hover = Lerp(330, kStandingY + kReach, kDrop.At(time)) + 190 * lifted;
   claw_->position = {Lerp(-560, 0, flown), hover + 8 * Swing(time, 1) * (1 - kDrop.At(time) + lifted)};
   claw_->rotation = -22 * (1 - flown) + 5 * lifted * Swing(time, 0.8F);
-  propeller_->scale.x = Swing(time, 7);
+  propeller_->scale.x = 0.65F + 0.35F * Swing(time, 9);
 
   const float opened = kOpen.At(time) - kGrab.At(time, Ease::OutBack);
-  for (const Ref<Node>& grip : upperGrips_) grip->rotation = 24 * opened;
-  for (const Ref<Node>& grip : lowerGrips_) grip->rotation = 14 * opened;
+  for (const Ref<Node>& grip : upperGrips_) grip->rotation = 18 * opened;
+  for (const Ref<Node>& grip : lowerGrips_) grip->rotation = 10 * opened;
 }
 
 void Clip::ShowMonsters(float time) {

@@ -11,8 +11,7 @@ void OpenPermissionSheet(const Sprite& avatar, std::function<void(bool isAllowed
   const QuestionSheet::Look look{
       .title = "Friends",
       .body = {Row({portrait.Size(136, 136), Icon("heart", 56), Icon("icon_neighbours", 136)}).Gap(28),
-               Title("You are logged in!"),
-               Paragraph("May Yumblet list your friends who also play? You can keep your account either way.")},
+               Title("You are logged in!"), Paragraph("May Yumblet list your friends\nwho also play?")},
       .noButton = TextButton("Refuse Button", "Not Now", Skin::Red),
       .yesButton = TextButton("Allow Button", "ALLOW", Skin::Green),
   };

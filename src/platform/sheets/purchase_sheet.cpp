@@ -27,7 +27,7 @@ void OpenPurchaseSheet(const Product& product, std::function<void(bool isAccepte
   const QuestionSheet::Look look{
       .title = "Test Purchase",
       .body = {Title(product.localizedTitle).Named("Product"), Row(payouts).Gap(12),
-               Notice("icon_info", fmt::format("This is a test purchase. The price is {}, but no money is charged.",
+               Notice("icon_info", fmt::format("Price: {}\nThis is a test purchase:\nno money is charged.",
                                                product.localizedPrice))},
       .noButton = TextButton("Cancel Button", "Cancel", Skin::Red),
       .yesButton = TextButton("Buy Button", "Buy", Skin::Green),
