@@ -37,7 +37,7 @@ class CurrencyManager : public Component {
  private:
   // The last panel, unless a window covers it.
   CurrencyPanelController* UncoveredPanel(int subTypeIdx);
-  CurrencyPanelController& MakeTemporaryPanel(int subTypeIdx, float slideDistance);
+  CurrencyPanelController& MakeTemporaryPanel(int subTypeIdx, int slideDistance);
   void FlyIcon(const std::string& icon, Vec2 start, float seconds, CurrencyPanelController& panel);
   const char* ArrivalSound(int subTypeIdx) const;
 

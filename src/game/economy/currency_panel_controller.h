@@ -20,13 +20,15 @@ class CurrencyPanelController : public Component {
   void OnTweenImgStart() { ++objTweenedToThisPanel_; }
   void OnTweenImgComplete();
 
-  // Where the panel is on screen, or will be once it has slid in.
+  // Where the panel's middle is on screen, or will be once it has slid in.
   Vec2 RestingScreenPosition() const;
   bool IsSliding() const;
   // While this holds, a change of the balance does not make the number jump.
   bool IsAnimatingValue() const { return isAnimatingValue_; }
 
   Ref<Text> text;
+  // What pops when an icon arrives.
+  Ref<Node> body;
   int subTypeIdx = 0;
   // The panel is drawn over the dark backdrop of windows: set this for a panel inside a window.
   bool isAboveBlackBG = false;

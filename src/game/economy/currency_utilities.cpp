@@ -61,4 +61,10 @@ int CurrencyUtilities::GetOwnedAmount(CurrencyType type, std::string_view item) 
   return GetOwnedAmount({.type = type, .name = std::string(item)});
 }
 
+PendingChange CurrencyUtilities::AddToFirebaseSaveQueue(const CurrencyData& item, AcquisitionKind acquisitionType,
+                                                        TransactionContext context) {
+  const auto subType = item.GetSubType();
+  return subType ? PendingChange::Gain(acquisitionType, context, *subType, item.amount) : PendingChange();
+}
+
 }  // namespace yumblet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/hold_counter.h"
 #include "game/economy/currency_manager.h"
 
 namespace yumblet {
@@ -26,10 +27,11 @@ class ExperienceManager : public CurrencyManager {
 
   void ShowTooltip(const Node& at) const;
 
+  bool IsLevelUpDue() const { return GetAmount() >= GetExpNeeded(); }
   // For a bar that has filled: raises the level, saves it with its reward and opens the level-up window.
   void LevelUp();
-  // From a level-up until its window has been dismissed or discarded.
-  bool IsLevelUpShowing() const;
+  // From a level-up until its window has been dismissed or discarded. No bar counts meanwhile.
+  bool IsWLevelUpActive() const;
 
   // With the new level.
   Event<int> LevelReached;
@@ -38,14 +40,13 @@ class ExperienceManager : public CurrencyManager {
   friend class PendingChange;
 
   void Update() override;
-  void OnDestroy() override;
   // Shows `amount`, and raises the experience by `admitted`.
   void Credit(int amount, int admitted, bool useAnimation, Vec2 fromPosition, bool isWorldPosition);
-  void ReleaseInput();
 
-  // This manager holds a count of the input block, for a level-up that is due.
-  bool shouldSetBlockInput_ = false;
-  Ref<class WLevelUp> window_;
+  // Held while a level-up is due.
+  Hold inputBlock_;
+  bool isWindowLoading_ = false;
+  Ref<Node> window_;
 };
 
 }  // namespace yumblet

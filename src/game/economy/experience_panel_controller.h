@@ -9,9 +9,6 @@ class Image;
 // The experience bar, which performs the level-up when it is full. Layouts make it with ExperiencePanel.
 class ExperiencePanelController : public CurrencyPanelController {
  public:
-  // No bar counts while a level-up window is open or on its way.
-  static bool IsWLevelUpActive();
-
   void UpdateValue() override;
   void UpdateValueToActualTotalValue() override;
 
@@ -21,11 +18,16 @@ class ExperiencePanelController : public CurrencyPanelController {
  private:
   void Awake() override;
   void Start() override;
+  void Update() override;
   int GetTotalValue() const override;
   void OnUpdateValue() override;
   void OnCompleteUpdateValue() override;
   void ShowTooltip() override;
   void ShowLevel();
+  void ShowFill(float fill);
+
+  // The bar has more to count once the level-up window has gone.
+  bool isWaitingForWindow_ = false;
 };
 
 }  // namespace yumblet

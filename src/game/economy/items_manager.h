@@ -45,7 +45,6 @@ class ItemsManager : public CurrencyManager {
  private:
   friend class PendingChange;
 
-  void Update() override;
   // Shows and reports `amount`, and raises the balance by `admitted`.
   void Credit(AcquisitionKind acquisitionType, TransactionContext context, ItemsSubType subType, int amount,
               int admitted, bool useAnimation, Vec2 fromPosition, bool isWorldPosition);

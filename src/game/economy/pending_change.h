@@ -15,7 +15,7 @@ struct PlayerData;
 // reaches the save queue, and it sees to it that what the cloud has taken is never undone:
 //
 //   const auto price = PendingChange::Cost(AcquisitionKind::Premium, TransactionContext::Shop, ItemsSubType::Gold, 50);
-//   SaveManager::SaveToFirebaseAllQueued(true, [price] { price.Settle(); }, true, true);
+//   SaveManager::SaveToFirebaseAllQueued({.OnCompletedAction = [price] { price.Settle(); }, .autoSaveLocal = true});
 //
 // Making a change queues the new balance, and the save must follow in the same step. Memory, which is what the player
 // sees, changes only in Settle. Until then every later save and the local file count the change in, and a cost can no
@@ -64,6 +64,9 @@ class [[nodiscard]] PendingChange {
 
  private:
   explicit PendingChange(Entry entry);
+
+  static void Apply(std::shared_ptr<Entry> entry, bool useAnimation = false, Vec2 from = Vec2(0),
+                    bool isWorldPosition = true);
 
   std::shared_ptr<Entry> entry_;
 };

@@ -46,9 +46,13 @@ MonsterRarity MonsterRules::GetRarity(MonsterID id) { return static_cast<Monster
 
 Color MonsterRules::GetRarityColor(MonsterRarity rarity) { return Color::Hex(RgbOf(rarity)); }
 
+std::string MonsterRules::InRarityColor(std::string_view text, MonsterRarity rarity) {
+  return fmt::format("<#{:06X}>{}</color>", RgbOf(rarity), text);
+}
+
 std::string MonsterRules::GetDisplayName(MonsterID id, bool withColor) {
   const std::string& name = RowOf(id)._DisplayName;
-  return withColor ? fmt::format("<#{:06X}>{}</color>", RgbOf(GetRarity(id)), name) : name;
+  return withColor ? InRarityColor(name, GetRarity(id)) : name;
 }
 
 int MonsterRules::GetCaughtExp(MonsterID id) { return RowOf(GetRarity(id))._CaughtExp; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/event.h"
@@ -26,6 +27,8 @@ struct MonsterRules {
   static Color GetRarityColor(MonsterRarity rarity);
   static Color GetRarityColor(int rarity) { return GetRarityColor(static_cast<MonsterRarity>(rarity)); }
   static Color GetRarityColor(MonsterID id) { return GetRarityColor(GetRarity(id)); }
+  // The text in a tag of the rarity's colour.
+  static std::string InRarityColor(std::string_view text, MonsterRarity rarity);
   // With colour, the name stands in a tag of its rarity's colour.
   static std::string GetDisplayName(MonsterID id, bool withColor);
   // The player experience that a catch gives.

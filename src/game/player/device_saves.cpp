@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/log.h"
 #include "game/core/constants.h"
+#include "game/economy/pending_change.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/player_fields.h"
 #include "game/player/save_file.h"
@@ -116,7 +117,11 @@ bool SaveManager::DoesSaveGameExist(std::string_view name) {
   return std::filesystem::exists(GetSavePath(name), ignored);
 }
 
-void SaveManager::SaveGame() { Save(kPlayerFile, playerData, "SAVE GAME TO LOCAL DISK!!"); }
+// The file carries the newest data version, so it must also carry every change that was saved under that version.
+void SaveManager::SaveGame() {
+  PlayerData saved = PendingChange::SavedState();
+  Save(kPlayerFile, saved, "SAVE GAME TO LOCAL DISK!!");
+}
 
 std::optional<PlayerData> SaveManager::LoadGame() { return Load<PlayerData>(kPlayerFile, "Save Game Not Exist"); }
 

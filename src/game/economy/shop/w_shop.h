@@ -46,6 +46,12 @@ class WShop : public Window {
   void BuyPowders(PowderTypes powder);
   void OnRefillClick();
 
+  // For the garden, which lies under the shop. A feather is in the player's state when it is chosen, and saved when it
+  // has been bought.
+  static inline Event<> OnBatteriesBought;
+  static inline Event<> OnFeatherChosen;
+  static inline Event<> OnFeatherBought;
+
   Ref<ScrollView> scrollRect;
   // By ShopCategory, ClawType and PowderTypes.
   std::array<Ref<Node>, 6> categoryPanels;
@@ -62,7 +68,6 @@ class WShop : public Window {
   // Asks whether to buy, or else offers more of the currency.
   void Confirm(const CurrencyData& price, const std::string& goods, Action buy);
   void SaveClaws(const CurrencyData& price, const CurrencyData& pack);
-  void SaveTokens(const CurrencyData& price, const CurrencyData& pack);
   void SavePowder(const CurrencyData& price, PowderTypes powder);
 
   std::optional<ShopItem> openedAt_;
@@ -70,5 +75,7 @@ class WShop : public Window {
   bool closeButtonDisabled_ = false;
   Subscription tutorialActions_;
 };
+
+void BuildShopWindow(Node& root, WShop& shop);
 
 }  // namespace yumblet

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "game/economy/currency_data.h"
 #include "platform/store.h"
 
 namespace yumblet {
@@ -19,6 +21,10 @@ class IAPManager : public Component {
  public:
   // The number that a product adds to the player's purchase total, if it is listed.
   static std::optional<int64_t> IapPrice(std::string_view productId);
+  // Throws unless the payout is a whole number of an item.
+  static CurrencyData ItemOf(const platform::Payout& payout);
+  // The ids of the listed products.
+  static std::vector<std::string_view> ProductIds();
 
   // For every initialisation of the game: gives up the deliveries under way and has the store begin them again.
   void InitStore();
@@ -28,12 +34,11 @@ class IAPManager : public Component {
 
  private:
   void Awake() override;
+  void Update() override;
   void OnPurchasedItem(const platform::Purchase& purchase);
-  Routine DeliverAll();
   Routine Deliver(platform::Purchase purchase);
-  Routine PayOut(platform::Purchase purchase);
 
-  // The first is in delivery.
+  // Purchases are delivered one at a time, so that the record of one is saved before the next is looked up.
   std::deque<platform::Purchase> waiting_;
   JobHandle delivery_;
 };

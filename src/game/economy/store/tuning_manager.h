@@ -28,9 +28,9 @@ class TuningManager : public Component {
 
  private:
   Routine BuildQuestions();
-  void OfferAnswerHandler(const Task<platform::Answer>& asked);
+  Routine AskAndOffer(platform::Question question);
 
-  bool initialized_ = false;
+  // What saves keep in step. Empty before Init.
   platform::Attributes userAttributes_;
   // Empty until all have been built.
   std::vector<platform::Question> questions_;

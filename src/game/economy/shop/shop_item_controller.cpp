@@ -1,0 +1,44 @@
+#include "game/economy/shop/shop_item_controller.h"
+
+#include "engine/audio/sound.h"
+#include "engine/input/selectable.h"
+#include "game/core/core.h"
+#include "game/garden/monster_rules.h"
+#include "game/ui/tooltip_manager.h"
+
+namespace yumblet {
+namespace {
+
+constexpr float kTooltipWidth = 250;
+constexpr float kTooltipOffset = 85;
+
+}  // namespace
+
+void ShopItemController::Awake() {
+  const Ref<TooltipManager> tooltips = Core::Instance().tooltipManager;
+  auto& selectable = GetNode().Add<Selectable>();
+  Listen(selectable.OnSelect, [this, tooltips](const Finger&) {
+    Sound::Play("pop");
+    tooltips->ShowTooltip(title_, description_, GetNode().WorldPosition(), false, TooltipArrow::BOTTOM, kTooltipWidth,
+                          kTooltipOffset);
+  });
+  Listen(selectable.OnDeselect, [tooltips] {
+    if (tooltips) tooltips->HideTooltipImmediately();
+  });
+}
+
+void ShopItemController::Describe(const CurrencyData& item) {
+  title_ = item.GetDisplayName();
+  description_ = item.GetDescription();
+}
+
+void ShopItemController::Describe(PowderTypes powder) {
+  description_ = "Attracts rarer monsters; effect applies for the next 3 respawns\n";
+  const auto& increases = MonsterRules::powderChanceIncrease.at(static_cast<size_t>(powder));
+  for (size_t i = 0; i < increases.size(); ++i) {
+    const auto rarity = static_cast<MonsterRarity>(i + 1);
+    description_ += fmt::format("\n{} +{}%", MonsterRules::InRarityColor(NameOf(rarity), rarity), increases[i]);
+  }
+}
+
+}  // namespace yumblet
