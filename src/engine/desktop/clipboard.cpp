@@ -21,9 +21,11 @@ std::string Read() {
   return text ? text.get() : "";
 }
 
-void Write(const std::string& text) {
+bool Write(const std::string& text) {
   windowless = text;
-  if (HasWindow() && SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy: {}", SDL_GetError());
+  if (!HasWindow() || SDL_SetClipboardText(text.c_str()) == 0) return true;
+  Log::Warning("Cannot copy: {}", SDL_GetError());
+  return false;
 }
 
 }  // namespace yumblet::Clipboard

@@ -6,6 +6,7 @@
 namespace yumblet::Clipboard {
 
 std::string Read();
-void Write(const std::string& text);
+// Tells whether the desktop took the text.
+bool Write(const std::string& text);
 
 }  // namespace yumblet::Clipboard

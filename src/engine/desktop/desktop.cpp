@@ -33,10 +33,11 @@ class Desktop::Loop {
     Screen::Resize(window_.Viewport().Size());
   }
 
-  void Run(Engine& engine) {
+  void Run(Engine& engine, const Action& poll) {
     while (!Application::IsQuitRequested()) {
       if (Application::IsPaused()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+      if (poll) Guarded(poll);
       if (!Application::IsPaused()) RunFrame(engine);
     }
   }
@@ -78,6 +79,6 @@ Desktop::Desktop(const std::string& title) : loop_(std::make_unique<Loop>(title)
 
 Desktop::~Desktop() = default;
 
-void Desktop::Run(Engine& engine) { loop_->Run(engine); }
+void Desktop::Run(Engine& engine, const Action& poll) { loop_->Run(engine, poll); }
 
 }  // namespace yumblet

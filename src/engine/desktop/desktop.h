@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/event.h"
+
 namespace yumblet {
 
 class Engine;
@@ -18,8 +20,9 @@ class Desktop {
   explicit Desktop(const std::string& title);
   ~Desktop();
 
-  // Steps, paints and shows 60 frames a second until the game or the player quits.
-  void Run(Engine& engine);
+  // Steps, paints and shows 60 frames a second until the game or the player quits. `poll` is called before every
+  // frame, and a few times a second in the background.
+  void Run(Engine& engine, const Action& poll = {});
 
  private:
   class Loop;
