@@ -1,0 +1,129 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound_loop.h"
+#include "engine/physics/joints.h"
+
+namespace yumblet {
+
+class GardenSceneController;
+class Monster;
+class SpriteRenderer;
+struct Finger;
+
+enum class ClawState { Idle, Dropping, Grabbing, Lifting };
+
+// Flies the claw drone through its one attempt: it hovers, sinks, closes its grips and rises. Nothing ties a monster to
+// it; what stays between the grips is held by them alone.
+class ClawController : public Component {
+ public:
+  static constexpr float TARGET_JOINT_MARGIN = 0.8F;
+  static constexpr float GRAB_SECONDS = 2;
+  static constexpr float GRAB_FAIL_DELAY = 2;
+  static constexpr float CALM_SPIRIT_DURATION = 2;
+  // The height at which a claw is made, above the view.
+  static constexpr float kStartHeight = 6.8F;
+
+  // Drops a hovering claw, and closes a sinking one.
+  void OnClawTriggerButtonPressed();
+  void MoveLeft();
+  void MoveRight();
+  void StopMove();
+
+  // These three end a catch.
+  void StopClaw();
+  void ReverseRigidHingeJoint();
+  void Release() { SetGripPower(grabbingGripPower); }
+
+  // A monster has come into the grab area, and has left it.
+  void SetMonsterGrabbed(Monster& monster);
+  void RemoveMonsterGrabbed();
+  // Calms the monsters for a moment.
+  void AddEnergy();
+
+  // The main body, whose position is the claw's. The root stays where it was made.
+  Ref<Rigidbody> holderRB;
+  Ref<TargetJoint> holderTJ;
+  // What the cameras and the spirits follow: the node "Connector".
+  Ref<Node> connector;
+  std::vector<Ref<HingeJoint>> leftGrips;
+  std::vector<Ref<HingeJoint>> rightGrips;
+  Ref<SpriteRenderer> indicatorLightSprite;
+
+  // The grips' speeds in degrees a second, and the forces that move the holder.
+  float liftingGripPower = 30;
+  float grabbingGripPower = 30;
+  float liftSpeed = 175;
+  float horizontalSpeed = 150;
+  float dropSpeed = 150;
+  // Locks the grips shut for the lift.
+  bool rigidHingeJointOnLift = false;
+
+  ClawState clawState = ClawState::Idle;
+  bool isCalmingActive = false;
+  Ref<Monster> monsterGrabbed;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+  bool IsPlayStarted() const;
+  static bool IsInControlTutorial();
+  static void TriggerTutorial(std::string_view trigger);
+  void OnFingerSet(const Finger& finger);
+  void OnFingerSwipe(const Finger& finger);
+  bool BeginMove(float direction, bool isDueInTutorial);
+
+  void Drop();
+  void Dash();
+  void BeginGrab();
+  void OnGrabTimer();
+  void Lift();
+  void LockGrips();
+  void FailSoon();
+  void ShowButtons(bool show) const;
+  void SetThrust(float aboveNeutral) const;
+  // Above zero opens the grips, below zero closes them.
+  void SetGripPower(float power) const;
+
+  void WatchDrop();
+  void CountDown();
+  void AnnounceStage();
+  void WatchLift() const;
+
+  Routine Blink(const char* colour, float (ClawController::*period)() const);
+  float CountdownBlinkPeriod() const;
+  float LiftBlinkPeriod() const;
+  void LightDropping();
+  void LightDetectedMonster();
+  void LightLifting();
+  void StopLights();
+
+  Ref<GardenSceneController> gameController_;
+  Ref<Monster> lastMonsterGrabbed_;
+  SoundLoop propellerSound_;
+  std::vector<AngleLimits> initialLimits_;
+  float initialConstantForceY_ = 0;
+  // -1, 0 or 1.
+  float inputMoveDir_ = 0;
+  bool movedLeft_ = false;
+  bool movedRight_ = false;
+
+  double startDroppingTime_ = 0;
+  double startStagnantTime_ = 0;
+  float prevTimeLeft_ = 0;
+  float autoLiftTimerNormalized_ = 1;
+  // It is sinking, and it has been for a while.
+  bool isDroppingReal_ = false;
+  bool isDropping_ = false;
+  bool timesUp_ = false;
+  // The last stage that was announced, and the holder's height then.
+  int currentStage_ = 0;
+  float prevPosY_ = 0;
+};
+
+}  // namespace yumblet
