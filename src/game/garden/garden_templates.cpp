@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "game/core/core.h"
+#include "game/garden/alien/alien_controller.h"
 #include "game/ui/menu_controller.h"
 #include "game/ui/widgets/camera_fit_screen.h"
 
@@ -16,6 +18,7 @@ void RegisterGarden() {
     Core::Instance().menuController->ShowMenuButton();
     Core::Instance().menuController->SetState(MenuState::GardenSelf);
   };
+  Templates::Register("alien", BuildAlien);
   Scenes::Register("GardenScene", {.build = build});
 }
 

@@ -1,0 +1,51 @@
+#include "game/garden/alien/eye_controller.h"
+
+#include "base/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tweener.h"
+
+namespace yumblet {
+namespace {
+
+constexpr int kLooksPerSearch = 11;
+
+}  // namespace
+
+void EyeController::Awake() {
+  target = NearestMonster();
+  StartRoutine(Blink());
+  StartRoutine(Look());
+}
+
+Routine EyeController::Blink() {
+  for (;;) {
+    co_await Seconds(Random().Range(1.F, 6.F));
+    Node& eye = *GetNode().Parent();
+    eye.scale = Vec2(1);
+    Animate(eye).Scale({1, 0}, 0.2F).SetLoops(2, LoopType::Yoyo);
+  }
+}
+
+Routine EyeController::Look() {
+  bool glides = false;
+  for (int look = 1;; ++look) {
+    if (target) {
+      const Vec2 place = Normalized(target->WorldPosition() - GetNode().Parent()->WorldPosition()) * radius;
+      if (glides) {
+        Animate(GetNode()).Kill();
+        Animate(GetNode()).LocalMove(place, 0.5F);
+      } else {
+        GetNode().position = place;
+      }
+    }
+    if (look % kLooksPerSearch == 0) {
+      const Ref<Node> former = std::exchange(target, NearestMonster());
+      glides = glides || former != target;
+    }
+    co_await Seconds(0.05F);
+  }
+}
+
+Node* EyeController::NearestMonster() const { return nullptr; }
+
+}  // namespace yumblet
