@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/utf8.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/game_time.h"
@@ -16,17 +17,7 @@ constexpr double kBlinkPeriod = 1;
 // Keeps the caret clear of the mask at both ends, in canvas units.
 constexpr float kCaretRoom = 3;
 
-bool StartsCharacter(char byte) { return (static_cast<uint8_t>(byte) & 0xc0) != 0x80; }
-
 bool IsControl(char byte) { return static_cast<uint8_t>(byte) < 0x20 || byte == 0x7f; }
-
-int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
-
-size_t After(std::string_view text, size_t at) {
-  while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {
-  }
-  return at;
-}
 
 size_t Before(std::string_view text, size_t at) {
   while (at > 0 && !StartsCharacter(text[--at])) {
@@ -80,7 +71,7 @@ void TextField::OnPress(const Finger& finger) {
   if (!label) return;
   const float x = (ScreenTransformOf(label->GetNode()).Inverse() * finger.screenPosition).x;
   size_t nearest = 0;
-  for (size_t next = After(text, 0); next != nearest; next = After(text, next)) {
+  for (size_t next = CharacterAfter(text, 0); next != nearest; next = CharacterAfter(text, next)) {
     if (x < (WidthUpTo(nearest) + WidthUpTo(next)) / 2) break;
     nearest = next;
   }
@@ -91,9 +82,10 @@ void TextField::OnText(std::string_view typed) {
   AdoptAssignedText();
   std::string accepted;
   int count = CountCharacters(text);
-  for (size_t at = 0; at < typed.size() && (characterLimit <= 0 || count < characterLimit); at = After(typed, at)) {
+  for (size_t at = 0; at < typed.size() && (characterLimit <= 0 || count < characterLimit);
+       at = CharacterAfter(typed, at)) {
     if (IsControl(typed[at]) || !StartsCharacter(typed[at])) continue;
-    accepted += typed.substr(at, After(typed, at) - at);
+    accepted += typed.substr(at, CharacterAfter(typed, at) - at);
     ++count;
   }
   Replace(caretAt_, caretAt_, accepted);
@@ -103,9 +95,9 @@ void TextField::OnKey(EditKey key) {
   AdoptAssignedText();
   switch (key) {
     case EditKey::Backspace: return Replace(Before(text, caretAt_), caretAt_, {});
-    case EditKey::Delete: return Replace(caretAt_, After(text, caretAt_), {});
+    case EditKey::Delete: return Replace(caretAt_, CharacterAfter(text, caretAt_), {});
     case EditKey::Left: return MoveCaret(Before(text, caretAt_));
-    case EditKey::Right: return MoveCaret(After(text, caretAt_));
+    case EditKey::Right: return MoveCaret(CharacterAfter(text, caretAt_));
     case EditKey::Home: return MoveCaret(0);
     case EditKey::End: return MoveCaret(text.size());
     case EditKey::Enter: return onSubmit(std::string(text));

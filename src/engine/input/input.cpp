@@ -5,6 +5,7 @@
 #include "engine/canvas/touch_router.h"
 #include "engine/input/back_key.h"
 #include "engine/input/finger_tracker.h"
+#include "engine/input/touch.h"
 
 namespace yumblet::Input {
 namespace {
@@ -24,10 +25,12 @@ bool BackPressed() { return state.isBackPressed; }
 bool IsTyping() { return TouchRouter::Current().Typist() != nullptr; }
 
 void FeedFingerDown(Vec2 position) {
+  Touch::pointerPosition = position;
   Feed([position] { state.finger.Down(position); });
 }
 
 void FeedFingerMove(Vec2 position) {
+  Touch::pointerPosition = position;
   Feed([position] { state.finger.Move(position); });
 }
 

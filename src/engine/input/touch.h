@@ -16,4 +16,7 @@ inline Event<const Finger&> OnFingerTap;
 // After OnFingerUp, when the finger went far just before it lifted.
 inline Event<const Finger&> OnFingerSwipe;
 
+// Where the mouse or the finger was last, down or not, in screen pixels.
+inline Vec2 pointerPosition{0};
+
 }  // namespace yumblet::Touch

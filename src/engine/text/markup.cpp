@@ -86,7 +86,7 @@ class Parser {
       Add({tag, U'<'});
     } else if (tag == "</color>") {
       if (!colors_.empty()) colors_.pop_back();
-    } else if (const auto color = ParseColor(ValueOf(tag, "<color=").value_or(""))) {
+    } else if (const auto color = ParseColor(ValueOf(tag, tag.starts_with("<#") ? "<" : "<color=").value_or(""))) {
       colors_.push_back(*color);
     } else if (const auto name = ValueOf(tag, "<sprite name="); name && Sprite::Exists(*name)) {
       Add({.source = tag, .spriteName = *name});

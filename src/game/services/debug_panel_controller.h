@@ -46,9 +46,12 @@ class DebugPanelController : public Component {
  private:
   void Start() override;
   void Mirror(Toggle& toggle, bool& setting);
+  void Grant() const;
   void ToggleOverlay();
+  void ShowOverlay();
   void RefreshOverlay();
   void ShowPage(int page);
+  void DropOldest(size_t bytes);
 
   std::string debugText_;
   int characterCount_ = 0;

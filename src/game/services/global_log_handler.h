@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/log.h"
 #include "engine/scene/component.h"
 
@@ -18,7 +16,6 @@ class GlobalLogHandler : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { entries_.End(); }
-  void OnLog(LogLevel type, const std::string& condition);
 
   Subscription entries_;
 };

@@ -92,12 +92,11 @@ class TutorialManager : public Component {
   Routine AdvanceTutorial(std::string trigger);
   // Blocks input until the guide exists and no scene is loading.
   Routine WaitForGuide();
-  void ReportStep() const;
+  void ReportStep(int index) const;
   void ShowStep(const TutorialDataRow& step);
   void OnFingerTap();
   void EndTapWait();
   const TutorialDataRow* StepAt(int index) const;
-  bool IsAtLastStep() const;
 
   void LoadGuide();
   void BringGuideIn(const TutorialDataRow& step);

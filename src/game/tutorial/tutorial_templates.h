@@ -2,7 +2,7 @@
 
 namespace yumblet {
 
-// Registers the guide, its bubble, the hand, the move demo and the how-to-play picture.
+// Registers the guide's bubble, the hand, the move demo and the how-to-play picture.
 void RegisterTutorial();
 
 }  // namespace yumblet

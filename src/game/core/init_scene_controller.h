@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "base/task.h"
+#include "engine/scene/component.h"
+#include "game/core/scene_id.h"
+
+namespace yumblet {
+
+class Image;
+class Text;
+
+// The boot: takes the game from the start of the program, or from a re-initialisation, to its first scene. A stage
+// that is slow shows the no-connection panel, and one that fails ends the boot at the "Connection Error" popup.
+class InitSceneController : public Component {
+ public:
+  // Where a player who is past the tutorials arrives. A tapped notification changes it for one boot.
+  static inline SceneID firstSceneToLoad = SceneID::HomeScene;
+
+  Ref<Image> loadingBar;
+  Ref<Text> versionText;
+
+ private:
+  void Start() override;
+  void Begin();
+
+  Routine Boot();
+  Routine SignIn();
+  // Shows the update popup if it is.
+  bool IsOutOfDate() const;
+  Routine ClaimAccount();
+  Routine RestoreFromCloud();
+  Routine AskConsentAndSave();
+  Routine LoadFirstScene();
+
+  // Waits for the tasks of a stage. If any of them fails, this never returns.
+  Routine Await(std::vector<AnyTask> tasks);
+  Routine Fail();
+  void SetLoadingPercent(float percent);
+
+  std::string newestVersionString_;
+  int64_t cloudDataVersion_ = 0;
+};
+
+// Registers "InitScene".
+void RegisterInitScene();
+
+}  // namespace yumblet
