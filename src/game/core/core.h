@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/core/hold_counter.h"
@@ -118,12 +116,14 @@ class Core : public Component {
   template <class Manager>
   void Renew(Ref<Manager>& manager);
 
-  void OnBackPressed();
+  void HandleBackKey();
   void OnApplicationQuit();
 
   Routine ChangeScene(SceneID scene, Hold block, Action onLoadCompleteAction);
   Routine LoadBehindCurtain(SceneID scene);
   Routine Rebuild(std::optional<PlayerData> playerData, Action afterReinitAction, bool skipAnim);
+  // Drops all that belongs to the game before a re-initialisation and lives outside its scene and managers.
+  void AbandonRun();
 
   Ref<LoadingCurtain> curtain_;
   Ref<Node> touchBlocker_;

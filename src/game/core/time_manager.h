@@ -22,8 +22,11 @@ class TimeManager : public Component {
  private:
   void Awake() override;
   void Tick();
-  AnyTask FakeServerTime();
-  void SetFromOffset(int64_t milliseconds);
+  Routine Fetch(Promise<> fetch);
+  Routine FakeFetch(Promise<> fetch);
+  static void Fail(const Promise<>& fetch, const TaskError& error);
+  // Sets the clock to the made-up time, if that is switched on.
+  bool TakeFakeTime();
   void Anchor(DateTime time);
 
   DateTime firstFetchedServerTime_;

@@ -23,7 +23,7 @@ class FirebaseManager : public Component {
 
   // Checks that the cloud's client can run, and follows the sign-in from then on. Does nothing once it has succeeded.
   AnyTask InitializeFirebase();
-  // When the task has succeeded, `user` is set.
+  // `user` is set in the frame after the task has succeeded.
   AnyTask LoginAnonymously();
 
   // The player's id in every cloud path. Throws while nobody is signed in.
@@ -74,7 +74,6 @@ class FirebaseManager : public Component {
   Event<> OnPrizeTokenRefilled;
 
  private:
-  void Awake() override;
   void AuthStateChanged();
   void OnConnectionIdChanged(const cloud::ListenerEvent& event);
   cloud::Reference LastConnection() const;

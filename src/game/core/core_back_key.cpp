@@ -1,0 +1,42 @@
+// What the back key does when no window takes it.
+
+#include "engine/application.h"
+#include "engine/input/input.h"
+#include "game/core/core.h"
+#include "game/garden/garden_scene_controller.h"
+#include "game/home/home_scene_controller.h"
+#include "game/player/local_save_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/dialogs/w_review.h"
+#include "game/ui/window_manager.h"
+
+namespace yumblet {
+namespace {
+
+// A rating prompt that is due gets its turn first, and quits when it closes.
+void Quit() {
+  if (!WReview::CheckForAutoReviewPopUp()) return Application::Quit();
+  const bool quitOnClose = true;
+  Core::Instance().windowManager->ShowWindow("WReview", quitOnClose);
+  LocalSaveManager::localData.triggerReviewStep = 0;
+  LocalSaveManager::SaveToDisk();
+}
+
+}  // namespace
+
+void Core::HandleBackKey() {
+  if (!Input::BackPressed() || blockInput.Count() > 0 || windowManager->currentActiveWindow() || isLoadingScene) return;
+
+  if (IsActiveScene(SceneID::GardenScene) && GardenSceneController::isVisiting) {
+    GardenSceneController::isVisiting = false;
+    GardenSceneController::isInactive = false;
+    LoadScene(SceneID::GardenScene);
+  } else if (IsActiveScene(SceneID::HomeScene) && HomeSceneController::isVisiting) {
+    HomeSceneController::isVisiting = false;
+    LoadScene(SceneID::HomeScene);
+  } else if (tutorialManager->currentTutorialId.empty()) {
+    windowManager->ShowConfirmationWindow("Quit Game", "Are you sure you want to quit?", Quit, {}, "Quit", "No");
+  }
+}
+
+}  // namespace yumblet
