@@ -108,14 +108,17 @@ bool InitSceneController::IsOutOfDate() const {
     Log::Warning("The cloud names no newest version to compare with");
     return false;
   }
-  Firebase().WriteDiagnostic("check_new_version", fmt::format("cur: {} new: {}", running.ToString(), newest->ToString()));
+  Firebase().WriteDiagnostic("check_new_version",
+                             fmt::format("cur: {} new: {}", running.ToString(), newest->ToString()));
   if (running >= *newest) return false;
 
-  const std::string versions = fmt::format("Current Version: {}\nNew Version: {}", running.ToString(), newest->ToString());
+  const std::string versions =
+      fmt::format("Current Version: {}\nNew Version: {}", running.ToString(), newest->ToString());
   Log::Info("Show new version available. {}", versions);
   Core::Instance().globalPopupManager->ShowPopupMessage(
       "Please update to continue playing\n\nCan't see the update? It may take a while for a new update to reach "
-      "everyone\n\n" + versions,
+      "everyone\n\n" +
+          versions,
       "Update available!", Utilities::OpenAppStorePage, "Update", /*closeOnButtonClick=*/false);
   return true;
 }

@@ -111,8 +111,8 @@ void FirebaseManager::ConnectionFaulted() {
   MainThread::Enqueue(WhileAlive([this] {
     // The boot that is on its way will find out for itself.
     if (Core::reInitializing) return;
-    Core::Instance().globalPopupManager->ShowPopupMessage("Make sure you are connected to the Internet",
-                                                          "Connection Error", [this] { OnReconnectTapped(); }, "Retry");
+    Core::Instance().globalPopupManager->ShowPopupMessage(
+        "Make sure you are connected to the Internet", "Connection Error", [this] { OnReconnectTapped(); }, "Retry");
   }));
 }
 

@@ -128,7 +128,8 @@ void SaveManager::AddToSaveQueueCooldown(CooldownID id) {
 
 void SaveManager::AddToSaveQueueShard(int idx, int amount) {
   // The list is saved whole, so it must not undo a change of another colour that is saved but not shown yet.
-  saveQueue.try_emplace(GetFirebaseSavePath("shards"), PendingChange::SavedState().shards).first->second.at(idx) = amount;
+  saveQueue.try_emplace(GetFirebaseSavePath("shards"), PendingChange::SavedState().shards).first->second.at(idx) =
+      amount;
 }
 
 void SaveManager::AddToSaveQueueNeighbour(const std::string& id) {

@@ -60,7 +60,7 @@ class GameDriver : public EngineDriver {
   // Runs until no scene has loaded, no save been in flight, no spinner shown and no input been blocked for a moment.
   bool WaitUntilAtRest(float seconds = 30);
 
-  const std::string& UserId() const;
+  std::string UserId() const;
   // The cloud, past its access rules. The game's listeners hear of writes.
   Json ReadCloud(std::string_view path);
   void WriteCloud(std::string_view path, const Json& value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/json.h"
 #include "game/player/player_data.h"
 #include "support/engine/engine_driver.h"
 
@@ -11,5 +12,8 @@ PlayerData NewPlayer();
 // A player past every tutorial, with a little of everything, five kinds of monster, three of them at home and hungry,
 // and a garden that was respawned on the day of `now`. Boots into the home.
 PlayerData VeteranPlayer(DateTime now = EngineDriverOptions().start);
+
+// The state as the cloud keeps it: the name of each top node, with what the player has under it.
+Json CloudNodesOf(PlayerData player);
 
 }  // namespace yumblet

@@ -36,7 +36,8 @@ class Playthrough {
   void Start(GameDriverOptions options, const Script& script);
   void Join();
 
-  // Inside a run: ends its process on the spot, as a dead battery would.
+  // Inside a run: ends its process on the spot, as a dead battery would. Calls made in the last frame never reach the
+  // cloud.
   [[noreturn]] void Kill(GameDriver& game);
 
   // The rendezvous, inside or outside of runs. Hear blocks, without running frames, until somebody has told of that
@@ -58,8 +59,11 @@ class Playthrough {
   };
 
   [[noreturn]] void RunChild(const GameDriverOptions& options, const Script& script);
+  // Reports the run's time and failures, and ends its process without any cleaning up.
+  [[noreturn]] void EndRun() const;
   void Collect(const Run& run);
-  std::filesystem::path RunFile(int number, std::string_view kind) const;
+  std::filesystem::path ReportFile(int number) const;
+  std::filesystem::path TopicFile(const std::string& topic) const;
 
   TempFolder folder_;
   DateTime now_ = EngineDriverOptions().start;
