@@ -9,4 +9,7 @@ namespace yumblet {
 enum class CloudNode { Players, Private, PublicRead };
 constexpr auto EnumNames(CloudNode) { return Names("players", "player_private", "player_public_read"); }
 
+// The top node of what any player may write to another: catches in the garden log, and neighbour requests.
+inline constexpr std::string_view kPublicWriteKey = "player_public_write";
+
 }  // namespace yumblet

@@ -1,5 +1,6 @@
 #include "game/player/cloud_value.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -53,6 +54,11 @@ std::optional<int64_t> CloudValue::Long(ValueRange range) const {
       value_->is_number_unsigned() ? std::in_range<int64_t>(value_->get<uint64_t>()) : value_->is_number_integer();
   if (fits && range.Contains(value_->get<int64_t>())) return value_->get<int64_t>();
   return Reject(fmt::format("a whole number from {} to {}", range.low, range.high));
+}
+
+int CloudValue::Clamped(ValueRange range) const {
+  const int64_t high = std::min<int64_t>(range.high, std::numeric_limits<int>::max());
+  return static_cast<int>(std::clamp(Long().value_or(range.low), range.low, high));
 }
 
 std::optional<float> CloudValue::Float(float low, float high) const {

@@ -31,6 +31,8 @@ class CloudValue {
 
   std::optional<int> Int(ValueRange range = {}) const;
   std::optional<int64_t> Long(ValueRange range = {}) const;
+  // A whole number brought into the range. An absent one reads as the low end.
+  int Clamped(ValueRange range) const;
   // A whole or fractional number.
   std::optional<float> Float(float low, float high) const;
   std::optional<bool> Bool() const;

@@ -59,7 +59,9 @@ class FirebaseManager : public Component {
 
   // Refills the prize batteries, asking first unless forced when some are left. Defined with the economy.
   void RefillPrizeToken(bool forceRefill);
-  // Loads another player's home. Defined with the social features.
+  // These two read another player's public data into that scene's visit fields and load the scene. The caller has set
+  // the name, level, experience and picture to show. Defined with the social features.
+  void VisitGarden(const std::string& playerId);
   void VisitHome(const std::string& playerId);
 
   std::optional<cloud::User> user;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/core.h"
+#include "game/player/firebase_manager.h"
+#include "game/ui/window_manager.h"
+
+// What nearly every social flow reaches for. For source files only.
+namespace yumblet::social {
+
+inline FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
+inline WindowManager& Windows() { return *Core::Instance().windowManager; }
+inline const std::string& OwnId() { return Firebase().UserId(); }
+
+// False during a boot, when the state in memory may be about to give way to the cloud's and must not be saved, and
+// during a scene change, which closes every window.
+inline bool IsInGameScene() {
+  return Core::initialSceneLoaded && !Core::reInitializing && !Core::Instance().isLoadingScene;
+}
+
+}  // namespace yumblet::social
