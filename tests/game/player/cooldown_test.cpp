@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "game/core/time_manager.h"
+#include "game/player/cooldown_fill_controller.h"
+#include "game/player/cooldown_manager.h"
+#include "game/player/cooldown_text_controller.h"
+#include "support/game/game_driver.h"
+
+namespace yumblet {
+namespace {
+
+using namespace std::chrono_literals;
+using enum CooldownID;
+
+// The game waits at the consent window, with its clock running.
+class Cooldowns : public testing::Test {
+ protected:
+  GameDriver game;
+  CooldownManager& cooldowns = *Core::Instance().cooldownManager;
+  DateTime& now = Core::Instance().timeManager->serverTime;
+};
+
+TEST_F(Cooldowns, RoundUpRestartAndShorten) {
+  now = DateTime::FromCalendar(2030, 5, 6);
+  cooldowns.ReduceCooldown(Feed, 30);
+  EXPECT_EQ(cooldowns.GetTotalCooldown(Feed), -1);
+  cooldowns.StartCooldown(Feed, 240);
+  now += 4h - 500ms;
+  EXPECT_EQ(cooldowns.GetCooldownString(Feed), "1s");
+  now += 500ms;
+  EXPECT_FALSE(cooldowns.IsOnCooldown(Feed));
+
+  cooldowns.StartCooldown(Feed, 50);
+  cooldowns.ReduceCooldown(Feed, 30);
+  EXPECT_EQ(cooldowns.GetCooldown(Feed), 20 * 60);
+  cooldowns.ReduceCooldown(Feed, 30);
+  EXPECT_EQ(cooldowns.GetCooldown(Feed), 0);
+  EXPECT_EQ(SaveManager::playerData.cooldowns.size(), 1);
+}
+
+TEST_F(Cooldowns, DailyAndMonthlyOnesEndWithTheCalendar) {
+  now = DateTime::FromCalendar(2030, 12, 30) + 23h + 59min;
+  cooldowns.StartCooldown(MonsterAutoRespawn, DAILY_COOLDOWN);
+  cooldowns.StartCooldown(Feed, MONTHLY_COOLDOWN);
+  EXPECT_EQ(cooldowns.GetStartTime(MonsterAutoRespawn), now.Date());
+  EXPECT_EQ(cooldowns.GetCooldown(MonsterAutoRespawn), 60);
+  EXPECT_EQ(cooldowns.GetTotalCooldown(MonsterAutoRespawn), 86400);
+  EXPECT_EQ(cooldowns.GetCooldown(Feed), 86400 + 60);
+}
+
+TEST(CooldownText, ShowsTheTwoLargestUnits) {
+  const std::map<double, std::string> texts = {{0, "0s"},       {59.9, "59s"},   {60, "1m:0s"},
+                                               {3600, "1h:0m"}, {3725, "1h:2m"}, {25 * 3600, "1d:1h"}};
+  for (const auto& [seconds, text] : texts) EXPECT_EQ(CooldownManager::GetCooldownString(seconds), text);
+}
+
+TEST_F(Cooldowns, TheWidgetsFollowOneToItsEndAndItsRestart) {
+  Node& root = Node::Create("Widgets");
+  root.KeepAcrossScenes();
+  Node& label = root.AddChild("Countdown");
+  const Text& text = label.Add<Text>();
+  auto& countdown = label.Add<CooldownTextController>();
+  countdown.connectedObj = root.AddChild("Ready");
+  auto& fill = root.Add<CooldownFillController>();
+  fill.bar = root.Add<Image>();
+  int completions = 0;
+  const Subscription counter = countdown.onCdComplete.Subscribe([&] { ++completions; });
+  game.Step();
+  EXPECT_EQ(text.text, "--:--");
+
+  game.Run(0.5F);
+  cooldowns.StartCooldown(Feed, 0.125F);
+  game.Run(4);
+  EXPECT_EQ(text.text, "4s");
+  EXPECT_NEAR(fill.bar->fillAmount, 0.47, 0.01);
+  EXPECT_FALSE(countdown.connectedObj->IsActive());
+
+  game.Run(7);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(label.IsActive());
+  EXPECT_TRUE(countdown.connectedObj->IsActive());
+  EXPECT_EQ(fill.bar->fillAmount, 1);
+
+  cooldowns.StartCooldown(Feed, 1);
+  game.Run(1);
+  EXPECT_TRUE(label.IsActive());
+}
+
+}  // namespace
+}  // namespace yumblet
