@@ -1,0 +1,62 @@
+#include "engine/screen.h"
+#include "game/ui/global_popup_manager.h"
+#include "game/ui/menu_controller.h"
+#include "game/ui/widgets/item_info_ui_controller.h"
+#include "ui_fixture.h"
+
+namespace yumblet {
+namespace {
+
+class UiGallery : public UiTest {
+ protected:
+  // Resizes the window under the open screen, which must follow and keep that control within reach.
+  void Exhibit(const std::string& name, std::string_view control) {
+    const std::pair<const char*, Vec2> shapes[] = {{"_narrow", {720, 1560}}, {"_wide", {960, 1280}}, {"", {720, 1280}}};
+    for (const auto& [suffix, size] : shapes) {
+      Screen::Resize(size);
+      Settle();
+      EXPECT_TRUE(game.CanTap(control)) << name << suffix;
+      game.Screenshot(name + suffix);
+    }
+    Windows().CloseAllWindow();
+  }
+};
+
+TEST_F(UiGallery, Dialogs) {
+  Windows().ShowInfo("Name cannot be empty!");
+  Exhibit("info", "OK Button");
+  game.PressBack();
+  Exhibit("confirmation", "Yes Btn");
+  Open("WGDPRConsent");
+  Exhibit("consent", "Accept Button");
+  Open("WReview", false);
+  game.Tap("Star 4");
+  Exhibit("review", "Rate Button");
+  Core::Instance().globalPopupManager->ShowPopupMessage("Make sure you are connected to the Internet", "Connection Error");
+  Exhibit("popup", "Popup Button");
+}
+
+TEST_F(UiGallery, Settings) {
+  Open("WSettings");
+  game.Tap("Music Toggle");
+  Exhibit("settings", "Privacy Policy Button");
+  Open("WSettings");
+  game.Tap("Credits Button");
+  Exhibit("credits", "OK Button");
+  Open("WChangeName");
+  game.Type("Pip the Brave");
+  Exhibit("change_name", "Done Button");
+  Open("WRedeemCode");
+  Exhibit("redeem_code", "Redeem Button");
+}
+
+TEST_F(UiGallery, MenuAndTooltips) {
+  Core::Instance().menuController->SetState(MenuState::PrizeMachine);
+  BuildItemInfo(Core::Instance().overlayCanvas->AddChild("Item")).SetItem(CurrencyData::Of(ItemsSubType::SuperClaw, 3));
+  game.Tap("Item");
+  Tooltips().ShowGotSomethingText("+250", {500, 400}, false, kClear, 36, 5);
+  Exhibit("menu", "Btn Catch");
+}
+
+}  // namespace
+}  // namespace yumblet

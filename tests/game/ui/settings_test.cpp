@@ -1,0 +1,86 @@
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "game/player/local_save_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "ui_fixture.h"
+
+namespace yumblet {
+namespace {
+
+using Settings = UiTest;
+
+LocalData Stored() { return LocalSaveManager::LoadFromDisk().value(); }
+
+TEST_F(Settings, SwitchesAreStoredAtOnceAndComeBackSilently) {
+  Open("WSettings");
+  for (const char* toggle : {"Music Toggle", "Notifications Toggle", "Both Toggle"}) TapAndSettle(toggle);
+  EXPECT_TRUE(Stored().isMusicOff && Stored().isNotificationsOff && !Stored().isSoundOff);
+  EXPECT_EQ(Stored().clawControlSetting, 2);
+  EXPECT_TRUE(Sound::IsMusicMuted());
+  EXPECT_TRUE(game.IsTextShowing("Use both gestures and buttons"));
+
+  BackAndSettle();
+  EXPECT_FALSE(game.IsShowing("Tooltip Widget"));
+  sounds.Take();
+  Open("WSettings");
+  EXPECT_THAT(sounds.Take(), testing::IsEmpty());
+  EXPECT_FALSE(game.IsShowing("Music Toggle/Checkmark"));
+  EXPECT_TRUE(game.IsShowing("Gestures Toggle/Checkmark"));
+  game.Tap("Music Toggle");
+  EXPECT_FALSE(Stored().isMusicOff || Sound::IsMusicMuted());
+}
+
+TEST_F(Settings, GesturesCannotBeChosenDuringATutorial) {
+  Open("WSettings");
+  Core::Instance().tutorialManager->currentTutorialId = "respawn_monsters";
+  game.Tap("Gestures Toggle");
+  game.Tap("Sound Toggle");
+  EXPECT_EQ(Stored().clawControlSetting, 0);
+  EXPECT_TRUE(game.IsShowing("Button Toggle/Checkmark"));
+  EXPECT_FALSE(game.IsShowing("Gestures Toggle/Checkmark"));
+}
+
+TEST_F(Settings, ANameIsCutAtTwentyCharactersSavedUnchangedAndShownLiterally) {
+  Open("WSettings");
+  TapAndSettle("Change Name Button");
+  game.Type("<color=red>Zoë 123456789");
+  game.Tap("Done Button");
+  ASSERT_TRUE(game.WaitUntilAtRest());
+  Settle();
+
+  const std::string name = "<color=red>Zoë 12345";
+  EXPECT_EQ(Windows().currentActiveWindow()->Find("Name Text")->Get<Text>()->PlainText(), name);
+  EXPECT_EQ(game.CloudPlayer().playerName, name);
+  EXPECT_EQ(SaveManager::LoadGame().value().playerName, name);
+}
+
+TEST_F(Settings, AForcedNameWindowClosesOnlyWithAName) {
+  Open("WChangeName", true);
+  EXPECT_FALSE(game.IsShowing("Cancel Button"));
+  BackAndSettle();
+  for (int press = 0; press < 2; ++press) {
+    game.PressKey(EditKey::Enter);
+    Settle();
+  }
+  EXPECT_TRUE(game.IsTextShowing("Name cannot be empty!"));
+  TapAndSettle("OK Button");
+  ASSERT_EQ(TopWindow(), "WChangeName");
+  game.Type("Pip");
+  game.PressKey(EditKey::Enter);
+  Settle();
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_EQ(SaveManager::playerData.playerName, "Pip");
+}
+
+TEST_F(Settings, SupportMailsThePlayersIdAndNoCodeIsValid) {
+  Open("WSettings");
+  game.Tap("Support Button");
+  EXPECT_THAT(game.desktop.openedLinks,
+              testing::ElementsAre(testing::HasSubstr("?subject=Yumblet&body=PlayerID%3A%20" + game.UserId() + "%0D%0AHi")));
+  TapAndSettle("Redeem Code Button");
+  TapAndSettle("Redeem Button");
+  EXPECT_TRUE(game.IsTextShowing("Invalid Code!"));
+}
+
+}  // namespace
+}  // namespace yumblet
