@@ -41,7 +41,7 @@ Piece Counter(NotificationID id) { return CounterBadge(id).Scale(Vec2(kBadgeScal
 
 Piece EntryButton(MenuController& menu, const Entry& entry) {
   const Piece face = RoundButton(entry.nodeName, entry.icon, entry.skin, kButtonSize)
-                         .With({Caption(entry.caption).FontSize(20).Anchor(kBottom, 0, 5)})
+                         .With({Caption(entry.caption).FontSize(18).Anchor(kBottom, 0, 5)})
                          .With(entry.badges);
   return MenuButton(menu, face, entry.btnName).Bind(menu.menuButtons[entry.slot]);
 }

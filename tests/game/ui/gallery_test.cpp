@@ -1,4 +1,5 @@
 #include "engine/screen.h"
+#include "game/core/game_settings.h"
 #include "game/ui/global_popup_manager.h"
 #include "game/ui/menu_controller.h"
 #include "game/ui/widgets/item_info_ui_controller.h"
@@ -9,6 +10,8 @@ namespace {
 
 class UiGallery : public UiTest {
  protected:
+  UiGallery() { GameSettings::showDebugPanel = false; }
+
   // Resizes the window under the open screen, which must follow and keep that control within reach.
   void Exhibit(const std::string& name, std::string_view control) {
     const std::pair<const char*, Vec2> shapes[] = {{"_narrow", {720, 1560}}, {"_wide", {960, 1280}}, {"", {720, 1280}}};
@@ -32,7 +35,8 @@ TEST_F(UiGallery, Dialogs) {
   Open("WReview", false);
   game.Tap("Star 4");
   Exhibit("review", "Rate Button");
-  Core::Instance().globalPopupManager->ShowPopupMessage("Make sure you are connected to the Internet", "Connection Error");
+  Core::Instance().globalPopupManager->ShowPopupMessage("Make sure you are connected to the Internet",
+                                                        "Connection Error");
   Exhibit("popup", "Popup Button");
 }
 

@@ -75,8 +75,8 @@ TEST_F(Settings, AForcedNameWindowClosesOnlyWithAName) {
 TEST_F(Settings, SupportMailsThePlayersIdAndNoCodeIsValid) {
   Open("WSettings");
   game.Tap("Support Button");
-  EXPECT_THAT(game.desktop.openedLinks,
-              testing::ElementsAre(testing::HasSubstr("?subject=Yumblet&body=PlayerID%3A%20" + game.UserId() + "%0D%0AHi")));
+  EXPECT_THAT(game.desktop.openedLinks, testing::ElementsAre(testing::HasSubstr("?subject=Yumblet&body=PlayerID%3A%20" +
+                                                                                game.UserId() + "%0D%0AHi")));
   TapAndSettle("Redeem Code Button");
   TapAndSettle("Redeem Button");
   EXPECT_TRUE(game.IsTextShowing("Invalid Code!"));

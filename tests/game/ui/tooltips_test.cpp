@@ -17,7 +17,8 @@ TEST(TooltipSide, FollowsThePlaceOnTheScreen) {
       {{1000, 1000}, RIGHT},     {{1000, 1800}, TOP_RIGHT},   {{540, 960}, BOTTOM},
       {{100, 300}, BOTTOM_LEFT}, {{1000, 300}, BOTTOM_RIGHT}, {{1000, 600}, RIGHT},
   };
-  for (const auto& [point, side] : cases) EXPECT_EQ(TooltipManager::ChooseArrow(point), side) << point.x << " " << point.y;
+  for (const auto& [point, side] : cases)
+    EXPECT_EQ(TooltipManager::ChooseArrow(point), side) << point.x << " " << point.y;
 }
 
 TEST_F(Tooltip, AWideBalloonStaysOnTheScreenWithItsArrowOnThePoint) {

@@ -27,7 +27,9 @@ class UiTest : public testing::Test {
 
   static WindowManager& Windows() { return *Core::Instance().windowManager; }
   static TooltipManager& Tooltips() { return *Core::Instance().tooltipManager; }
-  static std::string TopWindow() { return Windows().currentActiveWindow() ? Windows().currentActiveWindow()->name : ""; }
+  static std::string TopWindow() {
+    return Windows().currentActiveWindow() ? Windows().currentActiveWindow()->name : "";
+  }
 
   // Lets windows finish opening and closing, and panels sliding.
   void Settle() { game.Run(0.6F); }

@@ -64,7 +64,8 @@ TEST_F(Widgets, TheSafeAreaPanelKeepsClearOfANotch) {
 
 TEST_F(Widgets, PicturesShrinkIntoTheirBoxButNeverGrow) {
   auto& image = node.Add<Image>();
-  for (const auto& [size, fitted] : {std::pair<Vec2, Vec2>{{300, 150}, {100, 50}}, {{50, 200}, {25, 100}}, {{50, 80}, {50, 80}}}) {
+  for (const auto& [size, fitted] :
+       {std::pair<Vec2, Vec2>{{300, 150}, {100, 50}}, {{50, 200}, {25, 100}}, {{50, 80}, {50, 80}}}) {
     node.size = size;
     Utilities::FitImageIntoRect(image, 100, 100);
     EXPECT_EQ(node.size, fitted);

@@ -99,7 +99,8 @@ using Dialogs = UiTest;
 TEST_F(Dialogs, ADoubleTapConfirmsOnceAndEveryOtherWayOutDeclines) {
   std::vector<std::string> answers;
   const auto ask = [&] {
-    Windows().ShowConfirmationWindow("Title", "Sure?", [&] { answers.emplace_back("yes"); }, [&] { answers.emplace_back("no"); });
+    Windows().ShowConfirmationWindow(
+        "Title", "Sure?", [&] { answers.emplace_back("yes"); }, [&] { answers.emplace_back("no"); });
     Settle();
   };
   ask();

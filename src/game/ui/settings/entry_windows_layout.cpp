@@ -25,7 +25,7 @@ Piece Entry(const Piece& field, int characterLimit, Owner& window, std::string b
 void BuildChangeNameWindow(Node& root, WChangeName& window) {
   const Pieces content{
       Spacer(),
-      Paragraph("What should your neighbors call you?").FontSize(30),
+      Paragraph("This is what your neighbors see.").FontSize(30),
       Entry(Field("Name Input", "Enter your name"), WChangeName::kMaxNameLength, window, "done").Bind(window.nameInput),
       Row({
           TextButton("Cancel Button", "Cancel", Skin::Red).Bind(window.cancelBtn).OnClick(window, window.CloseAction()),

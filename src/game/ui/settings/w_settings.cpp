@@ -23,9 +23,9 @@ namespace {
 using LocalSaveManager::localData;
 
 constexpr const char* kCredits =
-    "Instruments\nFluidR3 by Frank Wen\n\n"
-    "Typefaces\nDosis, Quicksand and DejaVu\n\n"
-    "Made with\nSDL, Box2D, SQLite, FluidSynth and SoX";
+    "<color=#7d4fb8>Instruments</color>\nFluidR3 by Frank Wen\n\n"
+    "<color=#7d4fb8>Typefaces</color>\nDosis, Quicksand and DejaVu\n\n"
+    "<color=#7d4fb8>Made with</color>\nSDL, Box2D, SQLite,\nFluidSynth and SoX";
 
 void ShowState(const Toggle& toggle, bool isOn, std::string_view wellSide) {
   Node& node = toggle.GetNode();

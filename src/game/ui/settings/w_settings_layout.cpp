@@ -74,8 +74,8 @@ Piece NameCard(WSettings& window) {
 
 Piece SocialButton(WSettings& window) {
   const Piece warning = PictureButton("Warning Button", "icon_warning")
-                            .Size(50, 50)
-                            .Anchor(kRight, -kWell.x, kWell.y + 2)
+                            .Size(40, 40)
+                            .Anchor(kRight, -kWell.x, kWell.y + 1)
                             .Bind(window.fbWarningButton)
                             .Add<ShowTooltipOnClick>()
                             .Set<ShowTooltipOnClick>([](ShowTooltipOnClick& tooltip) {
