@@ -30,9 +30,14 @@ Piece Setting(const std::string& text, Ref<Toggle>& toggle) {
   return Column({Label(text).FontSize(24), Switch("Debug " + text).Bind(toggle)}).Gap(2).Width(172);
 }
 
+void OpenUpwards(Dropdown& dropdown) {
+  dropdown.list->anchorMin = dropdown.list->anchorMax = kTopLeft;
+  dropdown.list->pivot = kBottomLeft;
+}
+
 Piece Body(DebugPanelController& panel) {
   const Pieces grant{
-      Chooser("Debug Item").Width(244).Bind(panel.addItemDropdown),
+      Chooser("Debug Item").Width(244).Set<Dropdown>(OpenUpwards).Bind(panel.addItemDropdown),
       Field("Debug Amount", "Amount").Size(164, 68).Bind(panel.addItemInput),
       Command(panel, "Add", "add", Skin::Green).Width(108),
   };

@@ -14,9 +14,10 @@ void NotificationIconController::Start() {
 void NotificationIconController::RefreshNotification() {
   const NotificationsManager& rules = *Core::Instance().notificationsManager;
   if (!counterText) return GetNode().SetActive(rules.HasNotification(notificationID_));
-  const int count = rules.Count(notificationID_);
-  counterText->text = std::to_string(count);
-  GetNode().SetActive(count > 0);
+  const auto count = rules.Count(notificationID_);
+  if (!count) return;
+  counterText->text = std::to_string(*count);
+  GetNode().SetActive(*count > 0);
 }
 
 namespace kit {

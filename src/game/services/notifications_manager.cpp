@@ -52,14 +52,14 @@ bool NotificationsManager::HasNotification(NotificationID id) const {
   return false;
 }
 
-int NotificationsManager::Count(NotificationID id) const {
+std::optional<int> NotificationsManager::Count(NotificationID id) const {
   using enum NotificationID;
   switch (id) {
     case GardenLogButton: return GardenSceneController::isVisiting ? 0 : PublicData().GetGardenLogNotifCount();
     case MonstersButtonUpgrade: return MonsterRules::GetTotalUpgradableMonsters();
     case CatchButtonMonsters: return HomeSceneController::isVisiting ? 0 : MonsterRules::GetTotalAvailableMonsters();
     case PrizeMachineButtonBatteries: return Core::Instance().itemsManager->GetAmount(ItemsSubType::PrizeToken);
-    default: return 0;
+    default: return std::nullopt;
   }
 }
 

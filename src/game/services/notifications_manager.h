@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace yumblet {
@@ -26,8 +28,8 @@ enum class NotificationID {
 class NotificationsManager : public Component {
  public:
   bool HasNotification(NotificationID id) const;
-  // What a counting badge shows; it is hidden at 0. The other badges count nothing.
-  int Count(NotificationID id) const;
+  // What a counting badge shows; it is hidden at 0. The other badges have no count.
+  std::optional<int> Count(NotificationID id) const;
 
   // Makes every badge ask again. Call it after changing what one of them reads.
   void UpdateNotification(NotificationID id) const { notifUpdated(id); }

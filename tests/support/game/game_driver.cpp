@@ -4,6 +4,7 @@
 
 #include "cloud/client.h"
 #include "engine/scene/scenes.h"
+#include "game/core/game_settings.h"
 #include "game/game.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
@@ -72,6 +73,8 @@ struct GameDriver::Device {
 GameDriver::GameDriver(const GameDriverOptions& options)
     : EngineDriver({.seed = options.seed, .start = options.start, .screen = options.screen}) {
   if (Core::isQuitting) throw std::logic_error("A process can run the game only once: give each test its own.");
+  // Tests see what players see, unless they switch the panel on again before the first frame.
+  GameSettings::showDebugPanel = false;
   device_ = std::make_unique<Device>(*this, options);
   SaveManager::SetSaveFolder(DeviceFolder());
   if (options.player) SetUpPlayer(*options.player);

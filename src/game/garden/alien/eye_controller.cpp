@@ -1,6 +1,7 @@
 #include "game/garden/alien/eye_controller.h"
 
 #include "base/random.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweener.h"
 
@@ -22,7 +23,8 @@ Routine EyeController::Blink() {
     co_await Seconds(Random().Range(1.F, 6.F));
     Node& eye = *GetNode().Parent();
     eye.scale = Vec2(1);
-    Animate(eye).Scale({1, 0}, 0.2F).SetLoops(2, LoopType::Yoyo);
+    // Unscaled, so that a pause never leaves the eye shut.
+    Animate(eye).Scale({1, 0}, 0.2F).SetLoops(2, LoopType::Yoyo).Unscaled();
   }
 }
 
@@ -30,7 +32,9 @@ Routine EyeController::Look() {
   bool glides = false;
   for (int look = 1;; ++look) {
     if (target) {
-      const Vec2 place = Normalized(target->WorldPosition() - GetNode().Parent()->WorldPosition()) * radius;
+      // Measured on the screen, because the tutorials' guide flies on a canvas.
+      const Vec2 way = ScreenTransformOf(*target).origin - ScreenTransformOf(*GetNode().Parent()).origin;
+      const Vec2 place = Normalized(way) * radius;
       if (glides) {
         Animate(GetNode()).Kill();
         Animate(GetNode()).LocalMove(place, 0.5F);
