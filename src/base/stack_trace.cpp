@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <span>
+#include <utility>
 
 namespace yumblet {
 
@@ -14,12 +15,15 @@ std::string StackTrace() {
   std::array<void*, 20> frames{};
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
   std::string trace;
+  const void* lastModule = nullptr;
   for (void* const frame : std::span(frames).first(static_cast<size_t>(count))) {
     Dl_info module{};
     if (dladdr(frame, &module) == 0) continue;
-    trace += fmt::format("{}{}+{:#x}", trace.empty() ? "" : "\n",
-                         std::filesystem::path(module.dli_fname).filename().string(),
-                         static_cast<char*>(frame) - static_cast<char*>(module.dli_fbase));
+    if (!trace.empty()) trace += ' ';
+    if (std::exchange(lastModule, module.dli_fbase) != module.dli_fbase) {
+      trace += std::filesystem::path(module.dli_fname).filename().string() + ": ";
+    }
+    trace += fmt::format("{:#x}", static_cast<char*>(frame) - static_cast<char*>(module.dli_fbase));
   }
   return trace;
 }

@@ -4,7 +4,7 @@
 
 namespace yumblet {
 
-// The calls that led here, innermost first and one to a line, as offsets that addr2line turns into places in the code.
+// The calls that led here, innermost first, as offsets into their program or library, which addr2line reads.
 std::string StackTrace();
 
 }  // namespace yumblet

@@ -76,7 +76,7 @@ Piece LogOverlay(DebugPanelController& panel) {
   const Pieces parts{
       lines.Stretch({22, 20, 22, 92}).Set<Text>([](Text& text) { text.page = 1; }).Bind(panel.overlayDebugText),
       Row(pages).Anchor(kBottom, 0, 48),
-      CloseButton().Named("Close Log").Anchor(kBottomRight, -50, 48).Reports(panel, "debug_text"),
+      CloseButton().Named("Close Log").Anchor(kBottomRight, -90, 48).Reports(panel, "debug_text"),
   };
   return Picture("rounded")
       .Named("Log Overlay")

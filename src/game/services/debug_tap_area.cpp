@@ -22,7 +22,7 @@ constexpr int kTextSortingOrder = 2000;
 
 std::string Plain(bool flag) { return flag ? "True" : "False"; }
 
-std::string Plain(Vec2 vector) { return fmt::format("({}, {})", vector.x, vector.y); }
+std::string Plain(Vec2 vector) { return fmt::format("({:.1f}, {:.1f})", vector.x, vector.y); }
 
 // These two give nothing for a missing node.
 std::string IsShown(const Node* node) { return node ? Plain(node->IsActiveInHierarchy()) : ""; }

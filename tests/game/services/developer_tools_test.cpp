@@ -174,6 +174,13 @@ TEST_F(DeveloperPanelTest, CommandsAndSwitchesDoWhatTheySay) {
   EXPECT_TRUE(game.RunUntil([this] { return game.IsTextShowing("Success! Reward Granted!"); }, 60));
 }
 
+TEST_F(DeveloperPanelTest, TheOfferCommandOpensAnOffer) {
+  Use("Debug Offer");
+  const auto isOffer = [](Node& node) { return node.name.starts_with("iap_") && node.IsActiveInHierarchy(); };
+  EXPECT_TRUE(game.RunUntil(
+      [&] { return core.overlayCanvas->Root().FindIf(isOffer) || core.topLayerCanvas->Root().FindIf(isOffer); }, 5));
+}
+
 TEST_F(DeveloperPanelTest, TheOverlayFollowsNewLinesOnlyFromItsLastPageAndDropsWholePages) {
   const auto append = [this](int lines) {
     for (int line = 0; line < lines; ++line) panel.AppendOverlayDebugText(fmt::format("{:-<40}", line));
