@@ -122,7 +122,7 @@ Routine FacebookManager::LoadAnotherPlayerData(std::string fbId) {
     co_return Logout();
   }
 
-  const AnyTask profile = PublicDataHandler::Instance().EnsurePlayerProfile(*owner.Result());
+  const AnyTask profile = PublicDataHandler::Instance().EnsurePlayerProfiles({*owner.Result()});
   co_await profile;
   if (profile.Failed()) co_return;
   Windows().ShowConfirmationWindow(

@@ -32,6 +32,13 @@ void QueueMessageHandled(const std::string& senderId) {
   SaveManager::saveQueue[MessagePath(OwnId(), senderId)] = nullptr;
 }
 
+void Save(Action onSaved = {}) {
+  SaveManager::SaveToFirebaseAllQueued({.immediatelyShowSpinner = true,
+                                        .OnCompletedAction = std::move(onSaved),
+                                        .autoSaveLocal = true,
+                                        .blockInput = true});
+}
+
 Routine CountNeighboursOf(std::string id, Promise<bool> hasRoom) {
   Hold spinner = Firebase().HoldSpinner();
   const std::string countPath = CloudPath({NameOf(CloudNode::PublicRead), id, "neighborsCount"});
@@ -74,15 +81,17 @@ AnyTask SendRequest(const std::string& id) { return Firebase().At(MessagePath(id
 
 AnyTask DeclineRequest(const std::string& id) { return Firebase().At(MessagePath(OwnId(), id)).Remove(); }
 
-void QueueAdd(const std::string& id) {
+void AddAndSave(const std::string& id) {
   QueueMembership(id, true);
   SaveManager::saveQueue[MessagePath(id, OwnId())] = kAdd;
   QueueMessageHandled(id);
+  Save();
 }
 
-void QueueRemove(const std::string& id) {
+void RemoveAndSave(const std::string& id, Action onSaved) {
   QueueMembership(id, false);
   SaveManager::saveQueue[MessagePath(id, OwnId())] = kRemove;
+  Save(std::move(onSaved));
 }
 
 InboxNews QueueInbox() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/event.h"
 #include "base/task.h"
 
 // How two players become neighbours. Each changes only their own set of neighbours, and tells the other with a message
@@ -29,9 +30,9 @@ Task<bool> CheckRoomOf(const std::string& id);
 AnyTask SendRequest(const std::string& id);
 AnyTask DeclineRequest(const std::string& id);
 
-// These change the set in memory and queue it with the messages that go with it. The caller saves.
-void QueueAdd(const std::string& id);
-void QueueRemove(const std::string& id);
+// These two change the set and save it, behind the spinner, with the message that tells the other player.
+void AddAndSave(const std::string& id);
+void RemoveAndSave(const std::string& id, Action onSaved);
 
 // What the messages in the inbox have done to the set.
 struct InboxNews {

@@ -40,7 +40,7 @@ std::vector<AnyTask> PublicDataHandler::InitNeighboursData() {
 }
 
 const PlayerProfile* PublicDataHandler::GetPlayerProfileFromId(const std::string& id, bool autoFetch) {
-  if (autoFetch) EnsurePlayerProfile(id);
+  if (autoFetch && !HasOrAwaitsProfile(id)) FetchPlayerProfile(id);
   const auto cached = playerProfiles.find(id);
   return cached == playerProfiles.end() ? nullptr : &cached->second;
 }
@@ -50,10 +50,13 @@ PlayerProfile PublicDataHandler::ProfileOrDefault(const std::string& id) {
   return cached ? *cached : PlayerProfile();
 }
 
-AnyTask PublicDataHandler::EnsurePlayerProfile(const std::string& id) {
-  if (playerProfiles.contains(id)) return {};
-  const auto read = profileReads_.find(id);
-  return read == profileReads_.end() ? FetchPlayerProfile(id) : read->second;
+AnyTask PublicDataHandler::EnsurePlayerProfiles(const std::vector<std::string>& ids) {
+  std::vector<AnyTask> reads;
+  for (const std::string& id : ids) {
+    if (playerProfiles.contains(id)) continue;
+    reads.push_back(profileReads_.contains(id) ? profileReads_.at(id) : FetchPlayerProfile(id));
+  }
+  return WhenAll(std::move(reads));
 }
 
 AnyTask PublicDataHandler::FetchPlayerProfile(const std::string& id) {

@@ -38,8 +38,11 @@ class PublicDataHandler : public Component {
   const PlayerProfile* GetPlayerProfileFromId(const std::string& id, bool autoFetch);
   // A failed read takes the id out of the cache.
   AnyTask FetchPlayerProfile(const std::string& id);
-  // Reads the profile only if it is neither cached nor on its way.
-  AnyTask EnsurePlayerProfile(const std::string& id);
+  bool HasOrAwaitsProfile(const std::string& id) const {
+    return playerProfiles.contains(id) || profileReads_.contains(id);
+  }
+  // Reads those that are neither cached nor on their way, and ends when none of them is on its way.
+  AnyTask EnsurePlayerProfiles(const std::vector<std::string>& ids);
   // The cached profile, or the default one while there is none.
   PlayerProfile ProfileOrDefault(const std::string& id);
 

@@ -5,7 +5,6 @@
 #include "game/garden/garden_scene_controller.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
-#include "game/player/save_queue.h"
 #include "game/social/invite_link.h"
 #include "game/social/neighbours.h"
 #include "game/social/public_data_handler.h"
@@ -50,8 +49,7 @@ Routine FollowInvite(std::string inviterId) {
   co_await hasRoom;
   if (hasRoom.Failed() || !hasRoom.Result()) co_return;
 
-  Neighbours::QueueAdd(inviterId);
-  SaveManager::SaveToFirebaseAllQueued({.immediatelyShowSpinner = true, .autoSaveLocal = true, .blockInput = true});
+  Neighbours::AddAndSave(inviterId);
   co_await PublicDataHandler::Instance().FetchPlayerProfile(inviterId);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "game/core/core.h"
 #include "game/player/firebase_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/window_manager.h"
 
 // What nearly every social flow reaches for. For source files only.
@@ -11,7 +14,16 @@ namespace yumblet::social {
 
 inline FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
 inline WindowManager& Windows() { return *Core::Instance().windowManager; }
+inline TutorialManager& Tutorial() { return *Core::Instance().tutorialManager; }
 inline const std::string& OwnId() { return Firebase().UserId(); }
+inline bool IsNeighborTutorial() { return Tutorial().currentTutorialId == "visit_neighbor"; }
+
+template <class Value>
+std::vector<std::string> KeysOf(const std::map<std::string, Value>& byId) {
+  std::vector<std::string> ids;
+  for (const auto& [id, value] : byId) ids.push_back(id);
+  return ids;
+}
 
 // False during a boot, when the state in memory may be about to give way to the cloud's and must not be saved, and
 // during a scene change, which closes every window.
