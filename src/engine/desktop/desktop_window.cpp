@@ -9,7 +9,9 @@
 #if __has_feature(address_sanitizer)
 // Mesa loses a few kilobytes. The leak checker can tell those from ours only if the driver is still loaded at the end.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:_mesa.so\nleak:libglapi.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:_mesa.so\nleak:libglapi.so\nleak:libdbus-1.so\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 

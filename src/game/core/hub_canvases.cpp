@@ -22,6 +22,13 @@ Piece SafeArea(Ref<Node>& panel) { return Group("Safe Area Panel").Stretch().Add
 
 Piece Cover(std::string name, Color color) { return Wash(color).Named(std::move(name)).Stretch().Solid().Hidden(); }
 
+// The hem hangs just below the screen while the curtain is down.
+Piece Curtain() {
+  const Piece cloth = Group("Cloth", {Backdrop("curtain")}).Stretch().Add<Mask>();
+  const Piece hem = Wash(kPlum).Named("Hem").Size(4000, 8).Anchor(kBottom).Pivot(kTop);
+  return Group("Scene Loading", {cloth, hem}).Stretch().Hidden();
+}
+
 Piece SpinnerPanel(Ref<BusySpinner>& spinner) {
   return Cover("Spinner Panel", kNight.WithAlpha(0))
       .With({Picture("panel_dark").Named("BG").Size(176, 176).With({Picture("spinner").Named("Spinner")})})
@@ -32,9 +39,9 @@ Piece SpinnerPanel(Ref<BusySpinner>& spinner) {
 Piece NoConnectionPanel(Ref<WifiPanel>& panel) {
   return Cover("Wifi Panel", kClear)
       .With({
-          Picture("panel_dark").Size(420, 270).At(0, 260),
-          Icon("icon_no_connection", 150).Named("Icon").At(0, 295),
-          Caption("Waiting for connection...").FontSize(32).At(0, 178),
+          Picture("panel_dark").Size(420, 270).At(0, -260),
+          Icon("icon_no_connection", 150).Named("Icon").At(0, -225),
+          Caption("Waiting for connection...").FontSize(32).At(0, -342),
       })
       .Add<WifiPanel>()
       .Bind(panel);
@@ -56,7 +63,7 @@ Node& BuildTopLayerCanvas(Core& core) {
     ScreenCanvas(root.name, kTopLayerCanvasOrder,
                  {
                      Cover("Touch Blocker", kClear),
-                     Group("Scene Loading", {Backdrop("curtain")}).Stretch().Add<Mask>().Hidden(),
+                     Curtain(),
                      Caption().Named("Loading Text").FontSize(64).Size(600, 200).Hidden(),
                      SafeArea(core.topLayerCanvas),
                      Group("Templates Container").Stretch().Bind(core.templatesContainer),

@@ -208,9 +208,8 @@ class TroubledBoot : public testing::TestWithParam<std::tuple<Device, Fault>> {
   // Tells whether the boot made that many calls.
   bool BootWithFaultAt(int callNumber) {
     Playthrough story;
-    if (device_ != Device::New) story.Play({.player = VeteranPlayer()}, [](GameDriver&) {});
-    if (device_ == Device::Restoring) std::filesystem::remove(story.DeviceFolder() / "playerData.sav");
-    story.Play([&](GameDriver& game) {
+    story.Play({.player = LocalPlayer()}, [&](GameDriver& game) {
+      if (device_ == Device::Restoring) game.AddPlayer(game.UserId(), VeteranPlayer());
       game.faults.Add({.fault = fault_, .callNumber = callNumber});
       const bool hasArrived = RunToTroubleOrScene(game);
       story.Tell("faulted", game.faults.CallCount() >= callNumber ? "yes" : "no");
@@ -223,6 +222,12 @@ class TroubledBoot : public testing::TestWithParam<std::tuple<Device, Fault>> {
   }
 
  private:
+  std::optional<PlayerData> LocalPlayer() const {
+    if (device_ == Device::New) return std::nullopt;
+    return device_ == Device::Returning ? VeteranPlayer()
+                                        : VeteranPlayer(EngineDriverOptions().start - std::chrono::days(3));
+  }
+
   // The boot does not wait for its diagnostics and listeners, and arrives without them.
   static bool RunToTroubleOrScene(GameDriver& game) {
     const auto isLeaving = [] { return Core::Instance().isLoadingScene && !Core::reInitializing; };

@@ -1,6 +1,7 @@
 #include "game/player/save_queue.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "game/core/game_settings.h"
 #include "game/core/time_manager.h"
@@ -74,7 +75,9 @@ TEST_F(SaveQueue, EveryKindOfEntryTravelsInOneUpdate) {
   EXPECT_EQ(LoadGame(), playerData);
   EXPECT_EQ(playerData.neighborsCount, 2);
   EXPECT_EQ(playerData.shards, VeteranPlayer().shards);
-  playerData.shards = {2, 11, 2, 2, 44};
+  playerData.shards[1] = 11;
+  EXPECT_NONFATAL_FAILURE(game.ExpectMemoryEqualsCloud(), "shards/4 is 2 in memory but 44 in the cloud");
+  playerData.shards[4] = 44;
   game.ExpectMemoryEqualsCloud();
 }
 
