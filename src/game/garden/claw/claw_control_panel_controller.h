@@ -5,7 +5,6 @@
 
 namespace yumblet {
 
-class ClawController;
 class Image;
 struct Finger;
 
@@ -19,7 +18,6 @@ class ClawControlPanelController : public Component {
   void Awake() override;
 
   void OnFingerSet(const Finger& finger);
-  void OnFingerUp();
   void ShowPressed(const Image* pressed) const;
 };
 

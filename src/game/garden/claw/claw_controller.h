@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/sound_loop.h"
@@ -70,6 +71,7 @@ class ClawController : public Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnDestroy() override;
 
   bool IsPlayStarted() const;
   static bool IsInControlTutorial();
@@ -79,6 +81,7 @@ class ClawController : public Component {
   bool BeginMove(float direction, bool isDueInTutorial);
 
   void Drop();
+  Routine PauseForSteeringLesson();
   void Dash();
   void BeginGrab();
   void OnGrabTimer();
@@ -95,7 +98,9 @@ class ClawController : public Component {
   void AnnounceStage();
   void WatchLift() const;
 
-  Routine Blink(const char* colour, float (ClawController::*period)() const);
+  using BlinkPeriod = float (ClawController::*)() const;
+  void Light(const char* colour, BlinkPeriod period);
+  Routine Blink(const char* colour, BlinkPeriod period);
   float CountdownBlinkPeriod() const;
   float LiftBlinkPeriod() const;
   void LightDropping();
@@ -106,7 +111,8 @@ class ClawController : public Component {
   Ref<GardenSceneController> gameController_;
   Ref<Monster> lastMonsterGrabbed_;
   SoundLoop propellerSound_;
-  std::vector<AngleLimits> initialLimits_;
+  // What the locked grips had before.
+  std::vector<std::pair<Ref<HingeJoint>, AngleLimits>> initialLimits_;
   float initialConstantForceY_ = 0;
   // -1, 0 or 1.
   float inputMoveDir_ = 0;
@@ -121,9 +127,8 @@ class ClawController : public Component {
   bool isDroppingReal_ = false;
   bool isDropping_ = false;
   bool timesUp_ = false;
-  // The last stage that was announced, and the holder's height then.
+  // The last stage that was announced.
   int currentStage_ = 0;
-  float prevPosY_ = 0;
 };
 
 }  // namespace yumblet

@@ -25,6 +25,7 @@ class StruggleInfo : public Component {
   void LateUpdate() override;
 
   Routine Flash();
+  void StopMoving();
 
   Ref<Node> transformToFollow_;
 };

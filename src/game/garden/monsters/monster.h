@@ -102,6 +102,7 @@ class Monster : public Component, public ContactListener, public MonsterRules {
 
   void OnEnteredClaw(Collider& clawPart);
   void OnLeftClaw();
+  void OnLeftFinishLine(float lineHeight);
   void Tease();
   void SlowDownWhileSlipping(float height);
   void CloseInWithHeight(float height);

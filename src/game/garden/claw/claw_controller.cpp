@@ -1,0 +1,183 @@
+#include "game/garden/claw/claw_controller.h"
+
+#include "base/build_info.h"
+#include "engine/audio/sound.h"
+#include "engine/canvas/image.h"
+#include "engine/input/touch.h"
+#include "game/core/core.h"
+#include "game/garden/garden_scene_controller.h"
+#include "game/garden/monsters/monster.h"
+#include "game/player/local_save_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace yumblet {
+namespace {
+
+constexpr float kDashForce = 200;
+
+}  // namespace
+
+void ClawController::Awake() {
+  gameController_ = GardenSceneController::Find();
+  Monster::totalColliderEnteringClawTrigger = 0;
+  ListenWhileRunning(Touch::OnFingerSet, [this](const Finger& finger) { OnFingerSet(finger); });
+  ListenWhileRunning(Touch::OnFingerUp, [this](const Finger&) { StopMove(); });
+  ListenWhileRunning(Touch::OnFingerSwipe, [this](const Finger& finger) { OnFingerSwipe(finger); });
+}
+
+void ClawController::Start() {
+  initialConstantForceY_ = holderRB->constantForce.y;
+  SetGripPower(grabbingGripPower);
+  propellerSound_ = Sound::PlayLoop("drone_propeller", GetNode());
+}
+
+void ClawController::Update() {
+  if (clawState == ClawState::Dropping) WatchDrop();
+  if (clawState == ClawState::Lifting) WatchLift();
+}
+
+// A player who leaves a visit in the middle of a lift must not take its slow motion along.
+void ClawController::OnDestroy() {
+  if (Time::fixedDelta != Time::kDefaultFixedDelta) Time::SetSlowMotion(1);
+}
+
+bool ClawController::IsPlayStarted() const { return gameController_->gameState == GardenGameState::Started; }
+
+bool ClawController::IsInControlTutorial() {
+  return Core::Instance().tutorialManager->currentTutorialId == "drone_control";
+}
+
+void ClawController::TriggerTutorial(std::string_view trigger) {
+  Core::Instance().tutorialManager->TriggerTutorial(trigger);
+}
+
+void ClawController::OnClawTriggerButtonPressed() {
+  if (!IsPlayStarted()) return;
+  if (clawState == ClawState::Idle) {
+    Drop();
+  } else if (monsterGrabbed || !IsInControlTutorial()) {
+    BeginGrab();
+  }
+}
+
+void ClawController::Drop() {
+  clawState = ClawState::Dropping;
+  std::exchange(holderTJ, nullptr)->Destroy();
+  SetThrust(-dropSpeed);
+
+  gameController_->clawTriggerIcon->sprite = "lift_icon";
+  gameController_->clawTriggerIcon->SetNativeSize();
+  ShowButtons(false);
+  Invoke(RealSeconds(1), [this] {
+    ShowButtons(LocalSaveManager::localData.clawControlSetting != 1 && clawState == ClawState::Dropping);
+  });
+
+  startStagnantTime_ = Time::Now();
+  LightDropping();
+  TriggerTutorial("claw_dropped");
+  StartRoutine(PauseForSteeringLesson());
+}
+
+Routine ClawController::PauseForSteeringLesson() {
+  const Hold block = IsInControlTutorial() ? Core::Instance().blockInput.Take() : Hold();
+  co_await RealSeconds(2);
+  TriggerTutorial("dropped_a_sec");
+  if (IsInControlTutorial()) Time::scale = 0;
+}
+
+void ClawController::Dash() {
+  if (IsInControlTutorial()) return;
+  Stop("EndDash");
+  SetThrust(-dropSpeed - kDashForce);
+  Invoke("EndDash", RealSeconds(1), [this] { SetThrust(-dropSpeed); });
+}
+
+void ClawController::BeginGrab() {
+  if (clawState != ClawState::Dropping) return;
+  if (!timesUp_) gameController_->ShowBigText("Grabbing..", false);
+  clawState = ClawState::Grabbing;
+  Stop("EndDash");
+  SetThrust(0);
+  SetGripPower(-grabbingGripPower);
+  Invoke(Seconds(GRAB_SECONDS), [this] { OnGrabTimer(); });
+  gameController_->clawTriggerButton->SetActive(false);
+  TriggerTutorial("claw_grabbed");
+}
+
+void ClawController::OnGrabTimer() {
+  Lift();
+  if (!IsInControlTutorial()) return;
+  TriggerTutorial("claw_lifted");
+  Time::scale = 0;
+  InstantiateAsync("tutorial_guide_arrow", nullptr);
+}
+
+void ClawController::Lift() {
+  clawState = ClawState::Lifting;
+  SetThrust(liftSpeed);
+  SetGripPower(-liftingGripPower);
+  if (rigidHingeJointOnLift) LockGrips();
+  if (monsterGrabbed) {
+    monsterGrabbed->Lifted();
+    LightLifting();
+  } else {
+    FailSoon();
+  }
+  gameController_->targetLine->SetActive(true);
+}
+
+void ClawController::LockGrips() {
+  const auto lock = [this](HingeJoint& grip, float angle) {
+    initialLimits_.emplace_back(grip, *std::exchange(grip.limits, AngleLimits{angle, angle}));
+  };
+  for (const Ref<HingeJoint> grip : leftGrips) lock(*grip, grip->limits->min);
+  for (const Ref<HingeJoint> grip : rightGrips) lock(*grip, grip->limits->max);
+}
+
+void ClawController::ReverseRigidHingeJoint() {
+  for (const auto& [grip, limits] : initialLimits_) grip->limits = limits;
+}
+
+void ClawController::StopClaw() {
+  propellerSound_.Stop();
+  SetThrust(0);
+}
+
+void ClawController::SetMonsterGrabbed(Monster& monster) {
+  monsterGrabbed = monster;
+  Stop("OnGrabFailed");
+  LightDetectedMonster();
+  TriggerTutorial("monster_detected");
+}
+
+void ClawController::RemoveMonsterGrabbed() {
+  if (IsDevelopmentBuild()) Log::Info("Remove Monster Grabbed!");
+  lastMonsterGrabbed_ = std::exchange(monsterGrabbed, nullptr);
+  StopLights();
+  if (clawState == ClawState::Dropping) LightDropping();
+  if (clawState != ClawState::Lifting) return;
+  if (IsDevelopmentBuild()) Log::Info("INVOKE GRAB FAILED");
+  FailSoon();
+}
+
+void ClawController::FailSoon() {
+  Invoke("OnGrabFailed", Seconds(GRAB_FAIL_DELAY), [this] {
+    if (IsPlayStarted()) gameController_->OnLevelFailed(lastMonsterGrabbed_.Get());
+  });
+}
+
+void ClawController::ShowButtons(bool show) const {
+  gameController_->clawTriggerButton->SetActive(show);
+  gameController_->clawControlPanelController->SetActive(show);
+}
+
+void ClawController::SetThrust(float aboveNeutral) const {
+  holderRB->constantForce.y = initialConstantForceY_ + aboveNeutral;
+}
+
+void ClawController::SetGripPower(float power) const {
+  for (const Ref<HingeJoint> grip : leftGrips) grip->motorSpeed = power;
+  for (const Ref<HingeJoint> grip : rightGrips) grip->motorSpeed = -power;
+}
+
+}  // namespace yumblet

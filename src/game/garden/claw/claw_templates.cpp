@@ -1,0 +1,158 @@
+#include "game/garden/claw/claw_templates.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/animator.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/claw/claw_effects.h"
+#include "game/garden/claw/claw_propeller_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/props.h"
+
+namespace yumblet {
+namespace {
+
+// All that tells one claw from another. `scripts/bench claw` shows what a change does to the catch rates.
+struct ClawModel {
+  const char* key;
+  // What each joint of a grip withstands before it gives.
+  float gripTorque;
+  float liftingGripPower;
+  float liftSpeed;
+  bool rigidHingeJointOnLift;
+};
+
+constexpr ClawModel kModels[] = {
+    {"claw_normal", 90, 30, 300, false},
+    {"claw_super", 130, 40, 320, false},
+    {"claw_ultra", 190, 50, 340, false},
+    {"claw_master", 300, 60, 370, false},
+};
+
+// The whole drone weighs 30. Under this drag it is up to speed in a quarter of a second, sinks at 1.4 units a second
+// and flies sideways at 2.8.
+constexpr float kHolderMass = 18;
+constexpr float kLimbMass = 2.4F;
+constexpr float kDrag = 3.6F;
+constexpr float kDropSpeed = 150;
+constexpr float kHorizontalSpeed = 300;
+constexpr float kHoverHeight = 4.6F;
+
+// The torques that keep it upright, for each degree of tilt and each degree a second.
+constexpr float kGyroSpring = 12;
+constexpr float kGyroDamping = 1.4F;
+
+// In degrees outwards from how the grips are drawn.
+constexpr AngleLimits kShoulderRange{-3, 22};
+constexpr AngleLimits kKneeRange{-10, 14};
+constexpr float kGrabbingGripPower = 30;
+constexpr float kGripFriction = 0.4F;
+// From the holder: a monster that reaches into this is in the claw.
+constexpr Rect kGrabArea{{-0.25F, -1.2F}, {0.25F, -0.5F}};
+
+// Rights the holder, which every bump and struggle tilts.
+class Gyro : public Component {
+  void FixedUpdate() override {
+    Rigidbody& body = *GetNode().Get<Rigidbody>();
+    body.AddTorque(-kGyroSpring * body.Rotation() - kGyroDamping * body.AngularVelocity());
+  }
+};
+
+// One body of the drone. Only the holder feels gravity, so that the limbs do not hang on their motors.
+Rigidbody& AddPart(Node& root, std::string name, const Sprite& sprite, Vec2 at) {
+  Node& part = root.AddChild(std::move(name), at);
+  part.tag = kClawTag;
+  Collider& collider = AddSolid(part, sprite, Layers::kClaw);
+  collider.group = 1;
+  collider.friction = kGripFriction;
+  AddPicture(part, sprite, Vec2(0), Depth::kClaw);
+  auto& body = part.Add<Rigidbody>();
+  body.mass = kLimbMass;
+  body.drag = kDrag;
+  body.gravityScale = 0;
+  return body;
+}
+
+HingeJoint& Hinge(Rigidbody& part, Rigidbody& to, AngleLimits limits) {
+  auto& hinge = part.GetNode().Add<HingeJoint>();
+  hinge.connectedBody = to;
+  hinge.limits = limits;
+  return hinge;
+}
+
+// `side` is -1 for the left and 1 for the right.
+std::vector<Ref<HingeJoint>> AddGrip(Node& root, const ClawModel& model, Rigidbody& holder, float side) {
+  const std::string key = model.key;
+  const Vec2 mirror(side, 1);
+  const auto addSegment = [&](const char* name, const Sprite& sprite, Vec2 at, Rigidbody& to, AngleLimits range) {
+    Rigidbody& segment = AddPart(root, fmt::format("{} {}", side < 0 ? "Left" : "Right", name), sprite, at * mirror);
+    segment.GetNode().scale = mirror;
+    HingeJoint& hinge = Hinge(segment, to, side < 0 ? range : AngleLimits{-range.max, -range.min});
+    hinge.useMotor = true;
+    hinge.maxMotorTorque = model.gripTorque;
+    return Ref(hinge);
+  };
+  const Sprite upperSprite = key + "_grip_upper";
+  const Vec2 shoulderAt = Sprite(key + "_body").Point("hinge_right");
+  const Ref<HingeJoint> shoulder = addSegment("Upper Grip", upperSprite, shoulderAt, holder, kShoulderRange);
+  const Ref<HingeJoint> knee = addSegment("Lower Grip", key + "_grip_lower", shoulderAt + upperSprite.Point("hinge"),
+                                          *shoulder->GetNode().Get<Rigidbody>(), kKneeRange);
+  return {shoulder, knee};
+}
+
+void AddPropeller(Node& root, const std::string& key, Rigidbody& holder) {
+  Rigidbody& propeller = AddPart(root, "Propeller", key + "_propeller", Sprite(key + "_body").Point("propeller"));
+  Hinge(propeller, holder, {0, 0});
+  Node& node = propeller.GetNode();
+  node.Add<ClawPropellerController>();
+  const auto spin = [&blades = *node.Children().front()](float t) { blades.scale.x = 0.65F + 0.35F * Wave(t, 9); };
+  node.Add<Animator>().AddState("spin", {spin});
+}
+
+Rigidbody& AddHolder(Node& root, const Sprite& sprite, ClawController& claw) {
+  Rigidbody& holder = AddPart(root, "Holder", sprite, Vec2(0));
+  holder.mass = kHolderMass;
+  holder.gravityScale = 1;
+  holder.constantForce.y = kHolderMass * Physics::kGravity;
+  Node& node = holder.GetNode();
+  node.Add<Gyro>();
+  AddTrigger(node, "Grab Area", kGrabArea, Layers::kClaw).tag = kClawTag;
+
+  claw.holderRB = holder;
+  claw.holderTJ = node.Add<TargetJoint>();
+  claw.holderTJ->SetTarget({0, kHoverHeight});
+  claw.holderTJ->frequency = 3;
+  claw.connector = node.AddChild("Connector", {0, -0.4F});
+  claw.indicatorLightSprite = AddPicture(node, "indicator_green", sprite.Point("light"), Depth::kClaw);
+  return holder;
+}
+
+void BuildClaw(Node& root, const ClawModel& model) {
+  const std::string key = model.key;
+  root.position.y = ClawController::kStartHeight;
+  auto& claw = root.Add<ClawController>();
+  claw.grabbingGripPower = kGrabbingGripPower;
+  claw.liftingGripPower = model.liftingGripPower;
+  claw.liftSpeed = model.liftSpeed;
+  claw.horizontalSpeed = kHorizontalSpeed;
+  claw.dropSpeed = kDropSpeed;
+  claw.rigidHingeJointOnLift = model.rigidHingeJointOnLift;
+
+  Rigidbody& holder = AddHolder(root, key + "_body", claw);
+  claw.leftGrips = AddGrip(root, model, holder, -1);
+  claw.rightGrips = AddGrip(root, model, holder, 1);
+  // The holder covers the roots of the grips.
+  holder.GetNode().SetAsLastSibling();
+  AddPropeller(root, key, holder);
+}
+
+}  // namespace
+
+void RegisterClaws() {
+  for (const ClawModel& model : kModels)
+    Templates::Register(model.key, [&model](Node& root) { BuildClaw(root, model); });
+  Templates::Register("tutorial_guide_arrow", BuildGuideArrow);
+}
+
+}  // namespace yumblet

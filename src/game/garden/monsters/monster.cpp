@@ -1,0 +1,93 @@
+#include "game/garden/monsters/monster.h"
+
+#include <cmath>
+
+#include "base/random.h"
+#include "engine/audio/sound.h"
+#include "engine/input/selectable.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/tweener.h"
+#include "game/core/core.h"
+#include "game/data/monster_data.h"
+#include "game/garden/garden_scene_controller.h"
+#include "game/garden/monsters/follower.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/ravine.h"
+
+namespace yumblet {
+namespace {
+
+constexpr float kHomeScale = 1.5F;
+// This far below the camera's deepest place, a monster has left the view for good.
+constexpr float kOutOfSight = 7.4F;
+
+}  // namespace
+
+std::string Monster::GetStrengthInfo(MonsterID id) {
+  const MonsterDataRow& row = MonsterData::Instance().Rows.at(static_cast<size_t>(id));
+  return fmt::format("{0} - {1}", row._StrengthMin, row._StrengthMax);
+}
+
+const MonsterDataRow& Monster::Data() const { return MonsterData::Instance().Rows.at(static_cast<size_t>(id)); }
+
+bool Monster::IsCatchComplete() const {
+  return gardenGameController && gardenGameController->gameState == GardenGameState::Succeed;
+}
+
+void Monster::Awake() {
+  Node& node = GetNode();
+  monsterLocation = Core::IsActiveScene(SceneID::HomeScene) ? SceneID::HomeScene : SceneID::GardenScene;
+  rb = node.Get<Rigidbody>();
+  animator = node.Get<Animator>();
+  ls = node.Get<Selectable>();
+  StartRoutine("IdleCor", IdleCor());
+  SetFlyArea();
+  if (IsInHome()) node.scale *= kHomeScale;
+  SetFacing(Random().Value() > 0.5F);
+  ListenToTouches();
+}
+
+void Monster::Update() {
+  if (!gardenGameController || fallingSFXPlayed_) return;
+  const float depth = Ravine::maxFollowDistancePerStage.at(gardenGameController->availableStages - 1);
+  if (GetNode().position.y >= -kOutOfSight - depth) return;
+  Sound::Play("falling1");
+  GetNode().Destroy();
+}
+
+void Monster::SetFlyArea() {
+  if (isFlying) flyArea_ = Physics::OverlapCircle(GetNode().WorldPosition(), 0, MaskOf(Layers::kFlyArea));
+}
+
+// All monsters are drawn facing right.
+void Monster::SetFacing(bool left) {
+  facingLeft = left;
+  float& width = GetNode().scale.x;
+  width = std::copysign(width, left ? -1.F : 1.F);
+}
+
+void Monster::TweenRotationToZero(float dur) {
+  const float angle = rb->Rotation();
+  const float upright = 360 * std::round(angle / 360);
+  if (Approximately(angle, upright)) return;
+  Animate(rb).Value(angle, upright, dur, [this](float degrees) {
+    rb->SetRotation(degrees);
+    rb->SetAngularVelocity(0);
+  });
+}
+
+bool Monster::HasGroundAt(float offsetX) const {
+  const Vec2 from = GetNode().WorldPosition() + Vec2(offsetX, 0);
+  return static_cast<bool>(Physics::Raycast(from, {0, -1}, 1, MaskOf(Layers::kGround)));
+}
+
+void Monster::ShowEmote(std::string_view emote) {
+  InstantiateAsync(fmt::format("emote_{}", emote), nullptr, [this](Node& bubble) {
+    auto& follower = bubble.Add<Follower>(GetNode(), Vec2(0, 1.2F));
+    follower.Invoke(RealSeconds(2.5F), [&bubble] { bubble.Destroy(); });
+  });
+}
+
+}  // namespace yumblet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+
+namespace yumblet {
+
+// A firefly. It wobbles across the ravine, and blows the claw and the monsters near it away when the claw touches it.
+class Explosive : public Component, public ContactListener {
+ public:
+  // Fireflies come and go this far from the middle, outside the view.
+  static constexpr float kSideX = 5.6F;
+
+  static inline int TotalInstances = 0;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override { --TotalInstances; }
+  void OnCollisionEnter(const Collision& collision) override;
+
+  Routine Wander();
+  void PushNeighbours() const;
+
+  // Both are gone once it has exploded.
+  Ref<Rigidbody> rb_;
+  Ref<TargetJoint> tj_;
+  Vec2 randMovementPos_{0};
+};
+
+void BuildFirefly(Node& root);
+
+}  // namespace yumblet

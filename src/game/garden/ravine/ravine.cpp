@@ -1,0 +1,101 @@
+#include "game/garden/ravine/ravine.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "game/garden/ravine/energy_spirit.h"
+#include "game/garden/ravine/explosive.h"
+#include "game/garden/ravine/finish_container.h"
+#include "game/garden/ravine/finish_line_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/props.h"
+#include "game/garden/ravine/scenery.h"
+
+namespace yumblet {
+namespace {
+
+// Pieces are drawn for the left side. One at a positive x is mirrored.
+struct Piece {
+  const char* sprite;
+  Vec2 at;
+};
+
+// The sides alternate, and two ledges of one side leave the claw room to get in between them.
+constexpr Piece kLedges[] = {
+    {"ledge_meadow_2", {-3.6F, -2.8F}}, {"ledge_meadow_1", {3.7F, -6.1F}},    {"ledge_meadow_1", {-3.7F, -9.6F}},
+    {"ledge_forest_1", {3.7F, -14.6F}}, {"ledge_forest_3", {-3.85F, -18.6F}}, {"ledge_cave_2", {3.6F, -24.4F}},
+    {"garden_floor", {0, -29.6F}},
+};
+
+struct WallRun {
+  const char* stage;
+  float cap;
+  float top;
+};
+
+constexpr WallRun kWalls[] = {{"meadow", -1, -1.8F}, {"forest", -11.7F, -11.8F}, {"cave", -21.7F, -21.8F}};
+constexpr float kWallX = 3.7F;
+constexpr float kWallTile = 5;
+constexpr float kRockFriction = 0.7F;
+constexpr float kWallFriction = 0.05F;
+
+// An idle monster stays between these distances from the middle: off the ledge's tip, and where an open claw fits.
+constexpr float kRoamFrom = 1.55F;
+constexpr float kRoamTo = 2.3F;
+// From a monster's spot down to the rock, and up to the top of its fly area.
+constexpr float kSpotHeight = 0.56F;
+constexpr float kFlyHeight = 0.7F;
+
+void AddRock(Node& ravine, const Sprite& sprite, Vec2 at, int layer) {
+  Node& rock = AddPicture(ravine, sprite, at, Depth::kCliffs).GetNode();
+  if (at.x > 0) rock.scale.x = -1;
+  AddSolid(rock, sprite, layer).friction = layer == Layers::kWall ? kWallFriction : kRockFriction;
+}
+
+void AddWalls(Node& ravine, float x) {
+  for (const auto& [stage, cap, top] : kWalls) {
+    for (const float y : {top, top - kWallTile}) AddRock(ravine, fmt::format("wall_{}", stage), {x, y}, Layers::kWall);
+    AddRock(ravine, fmt::format("wall_top_{}", stage), {x, cap}, Layers::kWall);
+  }
+  // Unseen, this keeps what is flung sideways above the cliffs in the garden.
+  Node& fence = ravine.AddChild("Fence", {std::copysign(5.5F, x), 6});
+  fence.layer = Layers::kWall;
+  fence.Add<Collider>(Shape::Box({1, 14}));
+}
+
+void AddRoamingRoom(Node& ravine, Vec2 spot, bool isOnFloor) {
+  const float outer = std::copysign(kRoamTo, spot.x);
+  const float inner = isOnFloor ? -outer : std::copysign(kRoamFrom, spot.x);
+  const auto between = [&](float bottom, float top) {
+    return Rect{{std::min(inner, outer), spot.y + bottom}, {std::max(inner, outer), spot.y + top}};
+  };
+  AddTrigger(ravine, "Footing", between(-kSpotHeight - 0.2F, -kSpotHeight), Layers::kGround);
+  Ravine::AddFlyArea(ravine, between(-0.05F, kFlyHeight));
+}
+
+}  // namespace
+
+Node& Ravine::Build(Node& sceneRoot) {
+  Layers::Separate();
+  Node& ravine = sceneRoot.AddChild("Ravine");
+  BuildScenery(ravine);
+  AddWalls(ravine, -kWallX);
+  AddWalls(ravine, kWallX);
+  for (const auto& [sprite, at] : kLedges) AddRock(ravine, sprite, at, Layers::kCliff);
+  for (const Vec2& spot : spawnSpots) AddRoamingRoom(ravine, spot, &spot == &spawnSpots.back());
+  return BuildFinishLine(ravine);
+}
+
+void Ravine::RegisterTemplates() {
+  Templates::Register("mist", BuildMist);
+  Templates::Register("finish_container", BuildFinishContainer);
+  Templates::Register("firefly", BuildFirefly);
+  Templates::Register("energy_spirit", BuildEnergySpirit);
+}
+
+void Ravine::AddFlyArea(Node& parent, const Rect& area) { AddTrigger(parent, "Fly Area", area, Layers::kFlyArea); }
+
+}  // namespace yumblet
