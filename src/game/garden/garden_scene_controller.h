@@ -12,10 +12,12 @@
 #include "game/core/constants.h"
 #include "game/economy/currency_types.h"
 #include "game/economy/pending_change.h"
+#include "game/garden/monster_id.h"
 
 namespace yumblet {
 
 class AlienController;
+class CatchReward;
 class ClawController;
 class ClawPanelController;
 class FollowCamera;
@@ -46,6 +48,8 @@ class GardenSceneController : public Component {
   static bool IsVisitingAlien() { return isVisiting && visitedPlayerId == kAlienId; }
   // Whether that slot's monster has been caught in the garden shown.
   static bool IsCaught(int slotIdx);
+  // Goes on from a visited garden to the home of the same player.
+  static void VisitOwnersHome();
 
   // "claw_trigger", "respawn", "machines", "log", "social", "back", "home" or "booster_slide".
   void OnButtonClick(std::string_view btnName);
@@ -147,6 +151,7 @@ class GardenSceneController : public Component {
   Ref<Node> machinesButton;
   Ref<Node> respawnButton;
   Ref<Node> backButton;
+  Ref<Node> neighbourButtons;
   Ref<Node> gardenInfoPanel;
   Ref<Text> monstersLeftText;
   Ref<Node> respawnInfo;
@@ -158,23 +163,27 @@ class GardenSceneController : public Component {
   Ref<ProfilePicController> profilePicController;
 
  private:
-  // A catch that has been sent to the cloud and is still to be shown.
-  struct SavedCatch;
-
   // The battery that an attempt in the garden shown costs.
   static ItemsSubType Battery() { return isVisiting ? ItemsSubType::HelpToken : ItemsSubType::CatchToken; }
+  // A slot's place in PlayerData::alienMons.
+  static int AlienBit(int slot) { return 1 << (slot + 1); }
 
   // garden_scene_controller.cpp
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void ListenToTheGame();
-  void ShowOwner();
+  Routine ReloadIfIdle();
   static void MirrorOwnGarden();
+  void ShowOwner();
   void SetMenuButtonState();
-  void OnLogUpdated(bool ofVisitedGarden);
+  void SetCatchIcon(const char* spriteName);
 
   // garden_attempt.cpp
+  static bool HasBattery();
+  static bool CanPlayPrizeMachine();
   void OnCatchButton();
+  ItemsSubType SelectedClaw() const;
   bool ChooseClaw();
   static void OfferBatteries();
   void StartGame();
@@ -182,14 +191,15 @@ class GardenSceneController : public Component {
   Routine WaitUntilReady();
 
   // garden_catch.cpp
-  static SavedCatch SaveCatch(const Monster& monster);
-  Routine CompleteCatch(Ref<Monster> monster, SavedCatch caught);
+  static void QueueEmptiedSlot(const Monster& monster);
+  Routine CompleteCatch(Ref<Monster> monster, CatchReward reward, AnyTask savedAndLogged);
   Routine TakeAway(Ref<Monster> monster);
-  void OnMonsterCaught(const Monster& monster, bool alreadyMaxExp);
+  void OnMonsterCaught(MonsterID id, bool alreadyMaxExp);
   std::string_view ClawName() const;
 
   // garden_respawn.cpp
   int RespawnPrice() const;
+  static bool IsDailyRespawnDue();
   void ShowRespawnConfirmation(bool anyMonsters);
   void RespawnTapConfirmed();
   void SaveAndSpawn();
@@ -197,11 +207,13 @@ class GardenSceneController : public Component {
 
   // garden_delivery.cpp
   std::vector<int> SlotsLeft() const;
+  static bool IsNewHere(int slot);
   void SpawnMonsters();
-  Routine SpawnMonstersReady();
-  Routine Deliver(int slot, bool isFirst);
+  Routine SpawnMonstersReady(std::vector<int> slots);
+  Routine CallAlien();
+  Routine Deliver(int slot);
   Routine SendAlienAway();
-  void SpawnMonster(int spawnIdx, int monsterIdx, bool showAnim);
+  void SpawnMonster(int spawnIdx, bool showAnim);
 
   // garden_tutorials.cpp
   void CatchReady();
@@ -211,12 +223,13 @@ class GardenSceneController : public Component {
   Routine ShowPopups();
   void ShowFirstOffer();
   void OfferSpawnVideo();
-  void OfferFirefliesVideo();
-  void OnRewardedAdGrantedRemoveFireflies();
+  static void OfferFirefliesVideo();
+  static void OnRewardedAdGrantedRemoveFireflies();
   void HintAtUpgrade();
 
   // garden_upgrade.cpp
   Routine UpgradeMachineCor(int idx, std::vector<int> shardsNeeded);
+  Routine ShowUpgrade(int idx, int level);
 
   // Something can be caught here.
   bool anyMonsters_ = false;
@@ -224,6 +237,7 @@ class GardenSceneController : public Component {
   ItemsSubType chosenClaw_ = ItemsSubType::Gold;
   AnyTask saveStartGameTask_;
   std::vector<PendingChange> attemptCosts_;
+  // The save of new monsters, until the first of them has been delivered.
   std::optional<AnyTask> saveSpawnMonstersTask_;
   PendingChange respawnCost_;
   Ref<AlienController> alienController_;

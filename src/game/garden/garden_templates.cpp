@@ -1,25 +1,31 @@
 #include "game/garden/garden_templates.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "game/core/core.h"
 #include "game/garden/alien/alien_controller.h"
-#include "game/ui/menu_controller.h"
-#include "game/ui/widgets/camera_fit_screen.h"
+#include "game/garden/claw/claw_templates.h"
+#include "game/garden/machines/w_buy_missing_runes.h"
+#include "game/garden/machines/w_machines.h"
+#include "game/garden/monsters/monster_templates.h"
+#include "game/garden/ravine/ravine.h"
+#include "game/garden/scene/garden_layout.h"
+#include "game/garden/windows/w_monster_caught.h"
+#include "game/garden/windows/w_respawn_monsters.h"
 
 namespace yumblet {
 
 void RegisterGarden() {
-  const auto build = [](Node& root) {
-    Node& camera = root.AddChild("Main Camera");
-    camera.Add<Camera>().background = Color::Hex(0x8fd8f5);
-    camera.Add<CameraFitScreen>();
-    Core::Instance().menuController->ShowMenuButton();
-    Core::Instance().menuController->SetState(MenuState::GardenSelf);
-  };
+  Scenes::Register("GardenScene", {.build = BuildGardenScene, .atlases = {"garden", "monsters", "guide"}});
+  Ravine::RegisterTemplates();
+  RegisterClaws();
+  RegisterMonsters();
   Templates::Register("alien", BuildAlien);
-  Scenes::Register("GardenScene", {.build = build});
+  Templates::Register("powder_particle", BuildPowderParticle);
+
+  RegisterWindow("WMonsterCaught", BuildMonsterCaughtWindow);
+  RegisterWindow("WRespawnMonsters", BuildRespawnWindow);
+  RegisterWindow("WMachines", BuildMachinesWindow);
+  RegisterWindow("WBuyMissingRunes", BuildBuyMissingRunesWindow);
 }
 
 }  // namespace yumblet

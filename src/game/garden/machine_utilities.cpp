@@ -2,14 +2,12 @@
 
 #include "game/data/machine_data.h"
 #include "game/data/machine_level_data.h"
+#include "game/economy/balances.h"
+#include "game/economy/pending_change.h"
 #include "game/garden/stages.h"
 
 namespace yumblet {
 namespace {
-
-constexpr int kTotem = 0;
-constexpr int kRuneStone = 1;
-constexpr int kCrystalOrb = 2;
 
 constexpr std::array kCostColumns = {&MachineLevelDataRow::_ShardsNeeded1, &MachineLevelDataRow::_ShardsNeeded2,
                                      &MachineLevelDataRow::_ShardsNeeded3};
@@ -45,11 +43,15 @@ const std::vector<int>& MachineUtilities::GetShardsNeeded(int machineIdx) {
   return LevelRow(SaveManager::playerData.machinesLevel, machineIdx, true).*kCostColumns.at(machineIdx);
 }
 
+int MachineUtilities::GetSpendableShards(int colour) {
+  return SaveManager::playerData.shards.at(colour) - PendingChange::Owed(Balances::ShardAt(colour));
+}
+
 bool MachineUtilities::CanUpgrade(int machineIdx) {
   if (IsMaxLevel(machineIdx) || !IsMachineUnlocked(machineIdx)) return false;
   const std::vector<int>& needed = GetShardsNeeded(machineIdx);
-  for (size_t colour = 0; colour < needed.size(); ++colour) {
-    if (SaveManager::playerData.shards.at(colour) < needed[colour]) return false;
+  for (int colour = 0; colour < std::ssize(needed); ++colour) {
+    if (GetSpendableShards(colour) < needed[colour]) return false;
   }
   return true;
 }

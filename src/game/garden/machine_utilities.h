@@ -6,8 +6,12 @@
 
 namespace yumblet {
 
-// The rules of the garden's machines: 0 is the totem, 1 the rune stone and 2 the crystal orb.
+// The rules of the garden's machines.
 namespace MachineUtilities {
+
+inline constexpr int kTotem = 0;
+inline constexpr int kRuneStone = 1;
+inline constexpr int kCrystalOrb = 2;
 
 // This goes by the player's own level, also in somebody else's garden.
 bool IsMachineUnlocked(int machineIdx);
@@ -28,6 +32,8 @@ std::vector<float> GetMachine3Value(bool getNext,
 bool IsMaxLevel(int machineIdx);
 // The cost of the next level, by ShardType. The machine must be below its top level.
 const std::vector<int>& GetShardsNeeded(int machineIdx);
+// The shards of that ShardType, less those that an upgrade under way has claimed.
+int GetSpendableShards(int colour);
 // Whether the machine is unlocked, has a next level, and the player's shards pay for it.
 bool CanUpgrade(int machineIdx);
 // Whether that holds for any machine.

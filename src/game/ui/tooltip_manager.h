@@ -44,6 +44,8 @@ class TooltipManager : public Component {
   void ShowGotSomethingText(std::string text, Vec2 position = Vec2(0), bool isWorldPosition = true,
                             Color color = kClear, int fontSize = 36, float duration = 2);
 
+  bool IsGotSomethingTextVisible() const { return totalGotSomethingTextVisible_ > 0; }
+
   // Swallows the next ShowTooltip.
   bool blockTooltipOnce = false;
 

@@ -6,8 +6,7 @@
 #include "game/economy/items_manager.h"
 #include "game/economy/shop/shop_prices.h"
 #include "game/economy/shop/w_shop.h"
-#include "game/garden/monster_rules.h"
-#include "game/player/firebase_manager.h"
+#include "game/garden/scene/monster_sets.h"
 #include "game/player/save_queue.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/window_manager.h"
@@ -38,19 +37,6 @@ void Pay(const CurrencyData& price, const CurrencyData& goods, Action onPaid) {
   };
   SaveManager::SaveToFirebaseAllQueued(
       {.immediatelyShowSpinner = true, .OnCompletedAction = settle, .blockInput = true});
-}
-
-// The garden's next monsters were drawn without the feather.
-void RedrawNextMonsters() {
-  PlayerData& player = SaveManager::playerData;
-  const cloud::Reference ids =
-      Core::Instance().firebaseManager->At(SaveManager::GetFirebaseSavePath("monstersInGardenNextIds"));
-  for (int slot = 0; slot < Constants::TOTAL_MONSTERS_IN_GARDEN; ++slot) {
-    player.monstersInGardenNext.at(slot) = MonsterRules::GetRandomMonster(slot);
-    player.monstersInGardenNextIds.at(slot) = ids.Push().Key();
-  }
-  SaveManager::AddToSaveQueue("monstersInGardenNext", player.monstersInGardenNext);
-  SaveManager::AddToSaveQueue("monstersInGardenNextIds", player.monstersInGardenNextIds);
 }
 
 }  // namespace
@@ -134,7 +120,7 @@ void WShop::SavePowder(const CurrencyData& price, PowderTypes powder) {
   SaveManager::AddToSaveQueue("activePowder", player.activePowder);
   SaveManager::AddToSaveQueue("activePowderCount", player.activePowderCount);
   OnFeatherChosen();
-  RedrawNextMonsters();
+  MonsterSets::RedrawNext();
   Pay(price, {}, [shop = Ref(*this)] {
     if (shop) shop->RefreshPowdersDisplay();
     OnFeatherBought();

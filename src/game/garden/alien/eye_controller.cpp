@@ -1,9 +1,12 @@
 #include "game/garden/alien/eye_controller.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweener.h"
+#include "game/garden/monsters/monster.h"
 
 namespace yumblet {
 namespace {
@@ -50,6 +53,12 @@ Routine EyeController::Look() {
   }
 }
 
-Node* EyeController::NearestMonster() const { return nullptr; }
+Node* EyeController::NearestMonster() const {
+  const std::vector<Monster*> monsters = Scenes::FindAllOfType<Monster>();
+  const auto nearest = std::ranges::min_element(monsters, {}, [here = GetNode().WorldPosition()](const Monster* monster) {
+    return glm::distance(here, monster->GetNode().WorldPosition());
+  });
+  return nearest == monsters.end() ? nullptr : &(*nearest)->GetNode();
+}
 
 }  // namespace yumblet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/sound_loop.h"
+#include "engine/scene/component.h"
+
+namespace yumblet {
+
+class Tween;
+struct Finger;
+
+// Moves the garden's camera, on whose node it sits, between the open stages, and keeps the mist over the locked ones.
+class GardenView : public Component {
+ public:
+  // Half the height of the unzoomed view on this screen.
+  static float HalfHeight();
+
+  // With `justUnlocked` it starts at the deepest of the stages and lifts the mist from it.
+  void Open(int availableStages, bool justUnlocked);
+  bool IsRevealing() const { return isRevealing_; }
+
+  // The nearest height at which the camera shows nothing above the garden or below its open stages.
+  float GetCameraYClampedPosition(float posY) const;
+  // The same bounds for a follow camera.
+  Rect Confiner() const;
+
+  // Stage 0 is the top of the garden. A locked stage is refused with a text and a shake.
+  void ViewStage(int stage);
+  int CurrentStage() const { return currentViewStage_; }
+  // Ends the swiping between stages, and moves to that height for an attempt.
+  Tween& RiseTo(float posY);
+
+  // While this is set, the camera keeps to its height.
+  Ref<Node> transformFollowedByCam;
+  Event<> OnRevealed;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+
+  void RevealStage(Node& mist, int stageToView);
+  void RefuseStage(int stage);
+  void OnFingerSwipe(const Finger& finger);
+  float HeightOf(int stage) const;
+
+  int availableStages_ = 1;
+  int currentViewStage_ = 1;
+  bool isRevealing_ = false;
+  Subscription swipes_;
+  SoundLoop waterfallSound_;
+};
+
+}  // namespace yumblet
