@@ -13,7 +13,6 @@
 #include "game/economy/shop_item.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/home/home_scene_controller.h"
-#include "game/player/firebase_manager.h"
 #include "game/services/notifications_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/window_manager.h"
@@ -50,14 +49,6 @@ bool IsRefused(std::string_view btnName) {
   if (btnName == "settings" && TutorialManager::isCaughtThirdMonster && !TutorialManager::isFirstPrizesSet) return true;
   const auto rule = kRefusingTutorials.find(btnName);
   return rule != kRefusingTutorials.end() && std::ranges::count(rule->second, Tutorial().currentTutorialId) > 0;
-}
-
-void VisitGardenOwnersHome() {
-  HomeSceneController::visitedPlayerName = GardenSceneController::visitedPlayerName;
-  HomeSceneController::visitedPlayerLevel = GardenSceneController::visitedPlayerLevel;
-  HomeSceneController::visitedPlayerTotalExp = GardenSceneController::visitedPlayerTotalExp;
-  HomeSceneController::visitedPlayerFbId = GardenSceneController::visitedPlayerFbId;
-  Core::Instance().firebaseManager->VisitHome(GardenSceneController::visitedPlayerId);
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ void MenuController::OnButtonClick(std::string_view btnName) {
     HomeSceneController::isVisiting = false;
     core.LoadScene(SceneID::HomeScene);
   } else if (btnName == "home_friend") {
-    VisitGardenOwnersHome();
+    GardenSceneController::VisitOwnersHome();
   }
 }
 

@@ -120,6 +120,7 @@ void WShop::SavePowder(const CurrencyData& price, PowderTypes powder) {
   SaveManager::AddToSaveQueue("activePowder", player.activePowder);
   SaveManager::AddToSaveQueue("activePowderCount", player.activePowderCount);
   OnFeatherChosen();
+  // The garden's next monsters were drawn without the feather.
   MonsterSets::RedrawNext();
   Pay(price, {}, [shop = Ref(*this)] {
     if (shop) shop->RefreshPowdersDisplay();
