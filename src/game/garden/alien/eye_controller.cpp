@@ -55,9 +55,10 @@ Routine EyeController::Look() {
 
 Node* EyeController::NearestMonster() const {
   const std::vector<Monster*> monsters = Scenes::FindAllOfType<Monster>();
-  const auto nearest = std::ranges::min_element(monsters, {}, [here = GetNode().WorldPosition()](const Monster* monster) {
-    return glm::distance(here, monster->GetNode().WorldPosition());
-  });
+  const auto nearest =
+      std::ranges::min_element(monsters, {}, [here = GetNode().WorldPosition()](const Monster* monster) {
+        return glm::distance(here, monster->GetNode().WorldPosition());
+      });
   return nearest == monsters.end() ? nullptr : &(*nearest)->GetNode();
 }
 

@@ -31,7 +31,8 @@ std::string CrystalOrbEffect(bool withNextLevel) {
 
   std::string text = hasFeather ? "</color><#02b229> +Feather Effect:\n" : "";
   for (size_t rarity = 0; rarity < now.size(); ++rarity) {
-    text += fmt::format("{}{}: {:g}%", rarity > 0 ? "\n" : "", NameOf(static_cast<MonsterRarity>(rarity)), shown[rarity]);
+    text +=
+        fmt::format("{}{}: {:g}%", rarity > 0 ? "\n" : "", NameOf(static_cast<MonsterRarity>(rarity)), shown[rarity]);
     if (!withNextLevel) continue;
     const float change = GetMachine3Value(true)[rarity] - now[rarity];
     text += fmt::format(" <color={}>{:+.2f}%</color>", change < 0 ? "red" : "blue", change);

@@ -28,9 +28,11 @@ Piece LevelMarks(MachineUIController& row, int levels) {
 }
 
 Piece Heading(MachineUIController& row, int levels) {
-  const Piece level = Icon("exp", 64).Anchor(kTopLeft, 14, -18).With({
-      Caption().Named("Level Text").FontSize(26).At(0, -3).Bind(row.levelText),
-  });
+  const Piece level = Icon("exp", 64)
+                          .Anchor(kTopLeft, 14, -18)
+                          .With({
+                              Caption().Named("Level Text").FontSize(26).At(0, -3).Bind(row.levelText),
+                          });
   return Row({
                  Icon({}, 160).Named("Picture").Bind(row.displayImg).With({level}),
                  Column({

@@ -121,9 +121,9 @@ void GardenSceneController::OnLevelFailed(Monster* lastGrabbedMonster) {
   clawControlPanelController->SetActive(false);
   Sound::Play(teased ? "failed_tease" : "failed");
   const std::string tip = GameTextUtilities::ReplaceVariables(Random().Pick(TipsData::Instance().Rows)._Tips);
-  core.windowManager->ShowInfo(
-      fmt::format("Oops! Better luck next time!\n\n\n<color=\"orange\">Tips: {}</color>", tip), "Failed",
-      /*useAnim=*/true, WhileAlive([this] { RestartLevel(true); }));
+  core.windowManager->ShowInfo(fmt::format("Oops! Better luck next time!\n\n\n<color=\"orange\">Tips: {}</color>", tip),
+                               "Failed",
+                               /*useAnim=*/true, WhileAlive([this] { RestartLevel(true); }));
 
   UseUpAttemptWithoutFireflies();
   ++sessionConsecutiveFailCount;

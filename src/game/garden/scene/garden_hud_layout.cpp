@@ -61,11 +61,12 @@ Piece CatchButton(Garden& garden) {
 }
 
 Piece Balances() {
-  return Group("Balances", {
-                               ExperiencePanel().Anchor(kTopLeft, 128, kTopRowY),
-                               ItemsPanel(ItemsSubType::Gold).Anchor(kTopRight, -330, kTopRowY),
-                               ItemsPanel(ItemsSubType::Diamond).Anchor(kTopRight, -115, kTopRowY),
-                           })
+  return Group("Balances",
+               {
+                   ExperiencePanel().Anchor(kTopLeft, 128, kTopRowY),
+                   ItemsPanel(ItemsSubType::Gold).Anchor(kTopRight, -330, kTopRowY),
+                   ItemsPanel(ItemsSubType::Diamond).Anchor(kTopRight, -115, kTopRowY),
+               })
       .Stretch();
 }
 
@@ -99,10 +100,11 @@ Piece Profile(Garden& garden) {
       .Named("Profile Panel")
       .Size(364, 96)
       .With({
-          picture.Anchor(kLeft, 54, 0).With({
-              Picture("avatar_frame").Stretch(Padding::All(-4)),
-              Icon("exp", 48).Anchor(kBottomRight, -2, 6).With({level}),
-          }),
+          picture.Anchor(kLeft, 54, 0)
+              .With({
+                  Picture("avatar_frame").Stretch(Padding::All(-4)),
+                  Icon("exp", 48).Anchor(kBottomRight, -2, 6).With({level}),
+              }),
           name.Anchor(kLeft, 235, 20).Bind(garden.visitedProfileNameText),
           Icon("icon_trophy", 30).Anchor(kLeft, 135, -20),
           total.Anchor(kLeft, 251, -20).Bind(garden.friendTotalExpText),
@@ -114,11 +116,12 @@ Piece Profile(Garden& garden) {
 
 Piece SecondRow(Garden& garden) {
   const Piece respawn = CaptionedButton("Respawn Button", "icon_refresh", Skin::Green, "RESPAWN", 88);
-  return Group("Second Row", {
-                                 Profile(garden),
-                                 GardenInfo(garden),
-                                 respawn.Anchor(kTopRight, -60, -68).Reports(garden, "respawn").Bind(garden.respawnButton),
-                             })
+  return Group("Second Row",
+               {
+                   Profile(garden),
+                   GardenInfo(garden),
+                   respawn.Anchor(kTopRight, -60, -68).Reports(garden, "respawn").Bind(garden.respawnButton),
+               })
       .Stretch({0, kSecondRowTop, 0, 0});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "game/core/core.h"
+#include "game/economy/items_manager.h"
 #include "game/economy/store/iap_manager.h"
 #include "game/economy/store/tuning_manager.h"
 #include "game/garden/garden_scene_controller.h"
@@ -9,7 +10,6 @@
 #include "game/garden/monster_rules.h"
 #include "game/player/daily_limit.h"
 #include "game/player/local_save_manager.h"
-#include "game/economy/items_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/notifications_manager.h"
@@ -92,11 +92,13 @@ void GardenSceneController::ShowFirstOffer() {
   } else if (isOwn && SpawnVideosLeft() > 0 && isEmptied && hasVideo) {
     OfferSpawnVideo();
   } else if (mayInvite && !HasBattery()) {
-    Invite("Playing with friends is a LOT more fun! You can help each other catching rare monsters!\n\n"
-           "Simply start by inviting your friends!");
+    Invite(
+        "Playing with friends is a LOT more fun! You can help each other catching rare monsters!\n\n"
+        "Simply start by inviting your friends!");
   } else if (mayInvite && core.itemsManager->HasAmount(ItemsSubType::HelpToken, 1) && isEmptied) {
-    Invite("You can visit your neighbor to discover more monsters to catch!\n\n"
-           "Do you want to open the Social window to add neighbors?");
+    Invite(
+        "You can visit your neighbor to discover more monsters to catch!\n\n"
+        "Do you want to open the Social window to add neighbors?");
   } else if (!HasBattery() && anyMonsters_) {
     core.tuningManager->ShowIAPPromo(isOwn ? IAPPromoCategory::CatchBundle : IAPPromoCategory::HelpBundle);
   } else if (failedEvery(kFailuresPerBundle)) {
@@ -138,8 +140,8 @@ void GardenSceneController::OnRewardedAdGrantedRemoveFireflies() {
   localData.hideFirefliesCount += kCount;
   LocalSaveManager::SaveToDisk();
   if (const GardenSceneController* const garden = Find()) garden->OnRemoveFirefliesAction();
-  Core::Instance().windowManager->ShowInfo(
-      fmt::format("Yay! No more annoying fireflies for next {0} catches!", kCount), "Fireflies Removed");
+  Core::Instance().windowManager->ShowInfo(fmt::format("Yay! No more annoying fireflies for next {0} catches!", kCount),
+                                           "Fireflies Removed");
 }
 
 void GardenSceneController::HintAtUpgrade() {

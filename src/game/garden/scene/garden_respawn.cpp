@@ -63,8 +63,8 @@ void GardenSceneController::Respawn(bool paidRespawn, int usePredefinedSet) {
 
   MonsterSets::Renew(usePredefinedSet);
   if (paidRespawn) {
-    respawnCost_ =
-        PendingChange::Cost(AcquisitionKind::Premium, TransactionContext::Respawn, ItemsSubType::Diamond, RespawnPrice());
+    respawnCost_ = PendingChange::Cost(AcquisitionKind::Premium, TransactionContext::Respawn, ItemsSubType::Diamond,
+                                       RespawnPrice());
   } else if (usePredefinedSet != MonsterSets::kTutorialSet) {
     Core::Instance().cooldownManager->StartCooldown(CooldownID::MonsterAutoRespawn, DAILY_COOLDOWN);
     SaveManager::AddToSaveQueueCooldown(CooldownID::MonsterAutoRespawn);

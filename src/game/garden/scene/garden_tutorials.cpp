@@ -16,9 +16,9 @@ namespace yumblet {
 namespace {
 
 // The first of these that the player is ready for is played.
-constexpr std::array kOwnGardenTutorials = {"intro",         "drone_control",    "monster_power",
+constexpr std::array kOwnGardenTutorials = {"intro",           "drone_control",    "monster_power",
                                             "catch_batteries", "respawn_monsters", "prize_machine",
-                                            "free_feathers", "visit_neighbor",   "upgrades"};
+                                            "free_feathers",   "visit_neighbor",   "upgrades"};
 constexpr int kGiftOfHelpBatteries = 5;
 constexpr int kSuperClawToggle = 1;
 
