@@ -15,7 +15,6 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/notifications_manager.h"
 #include "game/ui/ui_utilities.h"
-#include "game/ui/window_manager.h"
 
 namespace yumblet {
 namespace {
@@ -117,10 +116,8 @@ void FreeRewardsPanel::ShowCountdown() {
 }
 
 void FreeRewardsPanel::WatchFreeReward() {
-  const Core& core = Core::Instance();
-  if (!core.adsManager->IsRewardedLoaded())
-    return core.windowManager->ShowInfo("Ad not ready yet. Please try again later");
-  core.adsManager->ShowRewardedAd([refresh = WhileAlive([this] { Refresh(); })] { Claim(refresh); }, kPlacement);
+  const Action refresh = WhileAlive([this] { Refresh(); });
+  Core::Instance().adsManager->ShowRewardedAdOrApologize([refresh] { Claim(refresh); }, kPlacement);
 }
 
 }  // namespace yumblet

@@ -1,0 +1,106 @@
+#include "economy_test.h"
+#include "engine/scene/scenes.h"
+#include "game/economy/shop/w_shop.h"
+#include "game/player/cooldown_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace yumblet {
+namespace {
+
+TEST(Shop, SellsPacksAndPrizeBatteriesOnlyUpToTheCap) {
+  GameDriver game({.player = Customer()});
+  ASSERT_TRUE(game.Boot() && OpenShop(game));
+  game.Tap("Buy Ultra Claw Button");
+  ASSERT_TRUE(AwaitWindow(game, "WConfirmation"));
+  EXPECT_TRUE(game.IsTextShowing("Are you sure you want to buy 3 Ultra Claw?"));
+  game.Tap("No Btn");
+
+  for (const char* button : {"Buy Super Claw Button", "Buy Help Battery Button", "Buy Prize Battery Button"}) {
+    ASSERT_TRUE(AwaitWindow(game, "WShop") && BuyInShop(game, button) && game.WaitUntilAtRest());
+  }
+  game.Run(2);
+  EXPECT_EQ(game.TextOf("WShop/Diamond Panel"), "40");
+  EXPECT_EQ(Player().superClaws, 5);
+  EXPECT_EQ(Player().ultraClaws, 0);
+  EXPECT_EQ(Player().helpTokens, 17);
+  EXPECT_EQ(Player().prizeTokens, 15);
+  EXPECT_EQ(SaveManager::LoadGame(), Player());
+  game.ExpectMemoryEqualsCloud();
+}
+
+TEST(Shop, AFailedSaveTakesAndGivesNothing) {
+  GameDriver game({.player = Customer()});
+  ASSERT_TRUE(game.Boot() && OpenShop(game));
+  game.faults.Add({.when = Calls(RequestKind::Update, "diamonds")});
+  ASSERT_TRUE(BuyInShop(game, "Buy Feather 3 Button"));
+  EXPECT_EQ(Player().diamonds, 100);
+  ASSERT_TRUE(Retry(game));
+  EXPECT_EQ(Player().diamonds, 100);
+  EXPECT_EQ(Player().activePowderCount, 0);
+  game.ExpectMemoryEqualsCloud();
+}
+
+TEST(Shop, AFeatherRedrawsTheNextMonstersAndBarsASecond) {
+  GameDriver game({.player = Customer()});
+  ASSERT_TRUE(game.Boot() && OpenShop(game));
+  const std::vector<std::string> oldIds = Player().monstersInGardenNextIds;
+  ASSERT_TRUE(BuyInShop(game, "Buy Feather 1 Button") && game.WaitUntilAtRest());
+  EXPECT_EQ(Player().gold, 700);
+  EXPECT_EQ(Player().activePowder, 1);
+  EXPECT_THAT(Player().monstersInGardenNextIds, testing::Each(testing::Not(testing::AnyOfArray(oldIds))));
+  EXPECT_EQ(game.TextOf("Buy Feather 1 Button"), "ACTIVATED");
+  EXPECT_EQ(game.TextOf("Red Feather Entry/Charges"), "3");
+  game.ExpectMemoryEqualsCloud();
+
+  game.Tap("Red Feather Entry");
+  game.Run(0.5F);
+  EXPECT_TRUE(game.IsTextShowing("+0.5%"));
+  game.Tap("Buy Feather 2 Button");
+  ASSERT_TRUE(AwaitWindow(game, "WInfo"));
+  EXPECT_TRUE(game.IsTextShowing("A Magic Feather is already active"));
+  EXPECT_FALSE(game.IsTextShowing("+0.5%"));
+}
+
+TEST(Shop, AShortBalanceLeadsToItsSection) {
+  PlayerData player = Customer();
+  player.diamonds = 12;
+  GameDriver game({.player = player});
+  ASSERT_TRUE(game.Boot());
+  EXPECT_FALSE(Items().HasAmountShowInsufficientWindow(ItemsSubType::CatchToken, 13));
+  ASSERT_TRUE(AwaitWindow(game, "WConfirmation") && game.Tap("Yes Btn") && AwaitWindow(game, "WShop"));
+  game.Run(0.5F);
+  EXPECT_FALSE(game.IsShowing("Buy Super Claw Button"));
+  EXPECT_TRUE(Core::Instance().tutorialManager->hand->IsActiveInHierarchy());
+
+  // The open shop scrolls instead of opening again.
+  game.Tap("Buy Catch Battery Button");
+  ASSERT_TRUE(AwaitWindow(game, "WConfirmation"));
+  EXPECT_TRUE(game.IsTextShowing("Current: 12\nNeeded: 20"));
+  ASSERT_TRUE(game.Tap("Yes Btn") && AwaitWindow(game, "WShop"));
+  EXPECT_TRUE(game.CanTap("Buy diamonds_small Button"));
+  EXPECT_EQ(Scenes::FindAllOfType<WShop>().size(), 1U);
+}
+
+TEST(Shop, RefillsPrizeBatteriesOnceInSevenHours) {
+  PlayerData player = Customer();
+  std::erase_if(player.cooldowns, [](const auto& cooldown) { return cooldown.id == CooldownID::PrizeTokenRefill; });
+  player.cooldowns.push_back({CooldownID::PrizeTokenRefill, EngineDriverOptions().start - std::chrono::hours(8), 420});
+  player.prizeTokens = 15;
+  GameDriver game({.player = player});
+  ASSERT_TRUE(game.Boot() && OpenShop(game) && game.ScrollTo("Refill Button"));
+  const auto refillAnswers = [&](std::string_view window, std::string_view text, std::string_view button) {
+    return game.Tap("Refill Button") && AwaitWindow(game, window) && game.IsTextShowing(text) && game.Tap(button) &&
+           AwaitWindow(game, "WShop") && game.WaitUntilAtRest();
+  };
+  EXPECT_TRUE(refillAnswers("WInfo", "Your batteries are full", "OK Button"));
+
+  Items().Subtract(AcquisitionKind::Soft, TransactionContext::LaunchBall, ItemsSubType::PrizeToken, 12, false);
+  EXPECT_TRUE(refillAnswers("WConfirmation", "You still have some batteries", "Yes Btn"));
+  EXPECT_EQ(Player().prizeTokens, 15);
+  EXPECT_NEAR(Core::Instance().cooldownManager->GetCooldown(CooldownID::PrizeTokenRefill), 420 * 60, 5);
+  game.ExpectMemoryEqualsCloud();
+  EXPECT_TRUE(refillAnswers("WInfo", "Please wait for the cooldown", "OK Button"));
+}
+
+}  // namespace
+}  // namespace yumblet

@@ -1,0 +1,60 @@
+#include "support/game/economy_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "game/ui/window_manager.h"
+
+namespace yumblet {
+namespace {
+
+bool Await(GameDriver& game, std::string_view what, const std::function<bool()>& condition) {
+  if (game.RunUntil(condition, 15)) return true;
+  ADD_FAILURE() << "Waited in vain for " << what;
+  return false;
+}
+
+}  // namespace
+
+bool AwaitWindow(GameDriver& game, std::string_view key) {
+  const bool isOpen = Await(game, key, [key] {
+    const WindowManager& windows = *Core::Instance().windowManager;
+    return windows.IsWindowCurrentlyActive(key) && !windows.currentActiveWindow()->Get<WindowController>()->IsTweening();
+  });
+  game.Run(0.1F);
+  return isOpen;
+}
+
+bool OpenShop(GameDriver& game) {
+  if (!game.CanTap("Btn Shop")) {
+    if (!game.Tap("Menu Button")) return false;
+    game.Run(0.6F);
+  }
+  return game.Tap("Btn Shop") && AwaitWindow(game, "WShop");
+}
+
+bool BuyInShop(GameDriver& game, std::string_view button) {
+  return game.ScrollTo(button) && game.Tap(button) && AwaitWindow(game, "WConfirmation") && game.Tap("Yes Btn") &&
+         AwaitWindow(game, "WShop");
+}
+
+bool BuyFromStore(GameDriver& game, std::string_view productId) {
+  const std::string button = fmt::format("Buy {} Button", productId);
+  return (game.CanTap(button) || game.ScrollTo(button)) && game.Tap(button) && game.Tap("Purchase Sheet/Buy Button");
+}
+
+bool AwaitLevelUp(GameDriver& game) {
+  return Await(game, "a level-up", [&game] { return game.IsTextShowing("Tap to continue"); });
+}
+
+bool DismissLevelUp(GameDriver& game) {
+  if (!AwaitLevelUp(game)) return false;
+  const Ref<Node> window = Scenes::Find("level_up");
+  game.TapAt(Screen::size / 2.F);
+  if (!Await(game, "the level-up to end", [window] { return !window; })) return false;
+  game.Run(0.5F);
+  return !game.IsShowing("Close Offer Button") || game.Tap("Close Offer Button");
+}
+
+}  // namespace yumblet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/game/game_driver.h"
+
+// What a player does in the shop and at a level-up, by touches. Each step fails the test when it returns false.
+namespace yumblet {
+
+// Through the side menu.
+bool OpenShop(GameDriver& game);
+// Scrolls to the button of something that costs gold or gems, taps it and answers "Yes". Does not wait for the save.
+bool BuyInShop(GameDriver& game, std::string_view button);
+// Taps the product's button, in the shop or in an offer, and agrees on the store's sheet.
+bool BuyFromStore(GameDriver& game, std::string_view productId);
+// Runs until that window is the top one and has stopped moving.
+bool AwaitWindow(GameDriver& game, std::string_view key);
+
+// Runs until a level-up window takes taps.
+bool AwaitLevelUp(GameDriver& game);
+// Taps it away, and closes the offer that may follow.
+bool DismissLevelUp(GameDriver& game);
+
+}  // namespace yumblet
