@@ -48,4 +48,10 @@ Piece ExperiencePanel() {
   });
 }
 
+Piece OnPlate(const Piece& panel) {
+  return panel.Do([](Node& node) {
+    Picture("row").Named("Plate").Tint(kCream).Stretch({-40, -6, -14, -12}).AddTo(node).SetAsFirstSibling();
+  });
+}
+
 }  // namespace yumblet::kit

@@ -16,5 +16,7 @@ Piece ItemsPanel(ItemsSubType subType);
 Piece ItemsPanelInWindow(ItemsSubType subType);
 // Named "Experience Panel".
 Piece ExperiencePanel();
+// For a temporary panel, which must be readable over whatever it slides across.
+Piece OnPlate(const Piece& panel);
 
 }  // namespace yumblet::kit

@@ -11,8 +11,8 @@ namespace yumblet {
 
 void RegisterEconomy() {
   // A temporary panel is told its item after it has been made.
-  Templates::Register("Items Panel", [](Node& root) { kit::ItemsPanel(ItemsSubType::Gold).Fill(root); });
-  Templates::Register("Experience Panel", [](Node& root) { kit::ExperiencePanel().Fill(root); });
+  Templates::Register("Items Panel", [](Node& root) { kit::OnPlate(kit::ItemsPanel(ItemsSubType::Gold)).Fill(root); });
+  Templates::Register("Experience Panel", [](Node& root) { kit::OnPlate(kit::ExperiencePanel()).Fill(root); });
   Templates::Register("level_up", BuildLevelUpWindow);
   RegisterWindow("WShop", BuildShopWindow);
   for (const std::string_view productId : IAPManager::ProductIds()) {

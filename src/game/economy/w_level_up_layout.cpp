@@ -48,7 +48,8 @@ Piece Star(WLevelUp& window) {
   const Piece number = Caption().FontSize(130).Shrink().Size(180, 160).At(0, -12);
   return Group(
       "Star", {
-                  Sunburst(820),
+                  Sunburst(900, Color::Hex(0xb07cff)),
+ Icon("glow", 560).Tint(kCream),
                   Sparks(window),
                   Picture("level_star")
                       .With({
@@ -86,10 +87,10 @@ void BuildLevelUpWindow(Node& root) {
       .Solid()
       .Stretch()
       .With({
-          PopsIn(Star(window).At(0, 140), window, 0.1F),
-          PopsIn(Ribbon("Level Up!").Width(440).At(0, 420), window, 0),
-          PopsIn(unlock.At(0, -100), window, 2),
-          PopsIn(Reward(window).At(0, -260), window, 2.4F),
+          PopsIn(Star(window).At(0, 120), window, 0.1F),
+          PopsIn(Ribbon("Level Up!").Width(440).At(0, 385), window, 0),
+          PopsIn(unlock.At(0, -110), window, 2),
+          PopsIn(Reward(window).At(0, -270), window, 2.4F),
           PopsIn(Caption("Tap to continue").At(0, -470), window, WLevelUp::kTapTime),
       })
       .Fill(root);

@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/log.h"
 #include "game/core/constants.h"
+#include "game/core/core.h"
 #include "game/economy/pending_change.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/player_fields.h"
@@ -119,6 +120,8 @@ bool SaveManager::DoesSaveGameExist(std::string_view name) {
 
 // The file carries the newest data version, so it must also carry every change that was saved under that version.
 void SaveManager::SaveGame() {
+  // The old scene plays on through a re-initialisation, with a state whose pending changes have been forgotten.
+  if (Core::reInitializing) return;
   PlayerData saved = PendingChange::SavedState();
   Save(kPlayerFile, saved, "SAVE GAME TO LOCAL DISK!!");
 }

@@ -33,6 +33,7 @@ inline std::map<std::string, Json> saveQueue;
 // Throws for a key that keysPath lacks.
 std::string GetFirebaseSavePath(std::string_view key);
 
+// Balances and the experience are queued through PendingChange instead.
 void AddToSaveQueue(std::string_view key, Json value);
 // These two queue a copy of the record in memory.
 void AddToSaveQueueMonster(int idx);
@@ -45,8 +46,8 @@ void AddToSaveQueueNeighbour(const std::string& id);
 void AddToSaveQueueMachinesLevel();
 
 // Stamps the state with a new data version and sends the whole queue as one update. A failure shows the "Connection
-// Error" popup. The task ends on the main thread, with the completion. While the game re-initialises, nothing is sent
-// and the task fails.
+// Error" popup. The task ends on the main thread, with the completion. While the game re-initialises, and from a
+// failure until then, nothing is sent and the task fails.
 AnyTask SaveToFirebaseAllQueued(SaveOptions options = {});
 void ClearSaveQueue();
 

@@ -55,12 +55,11 @@ struct Mishap {
   RequestKind request;
 };
 
-class StoreMishap : public testing::TestWithParam<Mishap> {
- protected:
-  void Arrange(GameDriver& game) {
-    game.faults.Add({.fault = GetParam().fault, .when = Calls(GetParam().request, "purchases")});
-  }
-};
+void Arrange(GameDriver& game, const Mishap& mishap) {
+  game.faults.Add({.fault = mishap.fault, .when = Calls(mishap.request, "purchases")});
+}
+
+class StoreMishap : public testing::TestWithParam<Mishap> {};
 
 INSTANTIATE_TEST_SUITE_P(At, StoreMishap,
                          testing::Values(Mishap{"FailedRead", Fault::Fail, RequestKind::Get},
@@ -71,34 +70,30 @@ INSTANTIATE_TEST_SUITE_P(At, StoreMishap,
 
 TEST_P(StoreMishap, IsPaidOnceAfterRetry) {
   GameDriver game({.player = Customer()});
-  Arrange(game);
+  Arrange(game, GetParam());
   ASSERT_TRUE(BuyGems(game) && Retry(game));
   ExpectGemsPaidOnce(game);
 }
 
 TEST(Store, IsPaidOnceWhereverTheGameIsKilled) {
-  using Moment = std::function<bool(GameDriver&)>;
-  const auto hangingIn = [](RequestKind request) -> Moment {
-    return [request](GameDriver& game) {
-      game.faults.Add({.fault = Fault::Hang, .when = Calls(request, "purchases")});
-      return game.RunUntil([&] { return game.faults.HeldCount() > 0; });
-    };
+  const auto isHeld = [](GameDriver& game) { return game.faults.HeldCount() > 0; };
+  const auto isRecorded = [](GameDriver& game) { return !Records(game).is_null(); };
+  const struct {
+    Mishap mishap;
+    std::function<bool(GameDriver&)> hasCome;
+  } moments[] = {
+      {{"during the read", Fault::Hang, RequestKind::Get}, isHeld},
+      {{"before the save arrives", Fault::Hang, RequestKind::Update}, isHeld},
+      {{"before the confirmation", Fault::LoseAnswer, RequestKind::Update}, isRecorded},
+      {{"under the thanks", Fault::Late, RequestKind::Update}, [](GameDriver& game) { return game.CanTap("OK Button"); }},
+      {{"after the thanks", Fault::Late, RequestKind::Update}, [](GameDriver& game) { return AcceptThanks(game) == 1; }},
   };
-  const Moment moments[] = {
-      hangingIn(RequestKind::Get),
-      hangingIn(RequestKind::Update),
-      [](GameDriver& game) {
-        game.faults.Add({.fault = Fault::LoseAnswer, .when = Calls(RequestKind::Update, "purchases")});
-        return game.RunUntil([&] { return !Records(game).is_null(); });
-      },
-      [](GameDriver& game) { return AwaitWindow(game, "WInfo"); },
-      [](GameDriver& game) { return AcceptThanks(game) == 1; },
-  };
-  for (const Moment& moment : moments) {
-    SCOPED_TRACE(&moment - moments);
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.mishap.name);
     Playthrough story;
     story.Play({.player = Customer()}, [&](GameDriver& game) {
-      ASSERT_TRUE(BuyGems(game) && moment(game));
+      Arrange(game, moment.mishap);
+      ASSERT_TRUE(BuyGems(game) && game.RunUntil([&] { return moment.hasCome(game); }));
       story.Kill(game);
     });
     story.Play([](GameDriver& game) {

@@ -25,12 +25,12 @@ constexpr std::array kFeatherGlows{kRed, kBlue, kYellow};
 
 // The parts of a card, from top to bottom.
 Piece NameLine(std::string name) {
-  return Title(std::move(name)).Named("Name").FontSize(26).Shrink().Size(170, 36).At(0, 116);
+  return Title(std::move(name)).Named("Name").FontSize(26).Shrink().Size(164, 36).At(0, 116);
 }
 Piece Goods(const Piece& picture, Color glow = kWhite) {
   return Group("Goods", {Icon("glow", 186).Tint(glow), picture}).At(0, 30);
 }
-Piece AmountLine(std::string amount) { return Caption(std::move(amount)).Named("Amount").FontSize(36).At(0, -30); }
+Piece AmountLine(std::string amount) { return Caption(std::move(amount)).Named("Amount").FontSize(34).At(0, -34); }
 Piece AtFoot(const Piece& button) { return button.Size(kButton.x, kButton.y).At(0, -92); }
 
 Piece Card(std::string name, Sprite face, Pieces parts) {
@@ -52,7 +52,7 @@ Piece PackCard(const ShopPrices::Pack& pack, Sprite picture, const Piece& button
   const CurrencyData goods = pack.Goods();
   return Explaining(Card(goods.GetDisplayName() + " Entry", "card",
                          {
-                             Goods(Icon(std::move(picture), 156)),
+                             Goods(Icon(std::move(picture), 150).At(0, 12)),
                              NameLine(goods.GetDisplayName()),
                              AmountLine(fmt::format("x{}", goods.amount)),
                              button,
@@ -122,7 +122,7 @@ Piece Products(const std::array<const char*, 6>& productIds, const std::string& 
     const bool isLargest = productId == productIds.back();
     cards.push_back(Card(product.id, isLargest ? "card_gold" : "card",
                          {
-                             Goods(Icon(picturePrefix + std::to_string(cards.size() + 1), 164)),
+                             Goods(Icon(picturePrefix + std::to_string(cards.size() + 1), 150).At(0, 14)),
                              NameLine(product.localizedTitle),
                              AmountLine(std::to_string(IAPManager::ItemOf(product.payouts.at(0)).amount)),
                              AtFoot(PurchaseButton(product).FontSize(30)),
@@ -204,7 +204,7 @@ void BuildShopWindow(Node& root, WShop& shop) {
           Row({ItemsPanelInWindow(ItemsSubType::Gold).Width(220), ItemsPanelInWindow(ItemsSubType::Diamond).Width(220)})
               .Gap(40),
           ScrollList(Sections(shop)).Size(628, 930).Bind(shop.scrollRect),
-          CloseButton().Reports(shop, "close"),
+          CloseButton().Anchor(kTopRight, -32, -18).Reports(shop, "close"),
       })
       .Width(684)
       .Pad({28, 62, 28, 44})
