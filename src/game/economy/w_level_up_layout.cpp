@@ -49,7 +49,7 @@ Piece Star(WLevelUp& window) {
   return Group(
       "Star", {
                   Sunburst(900, Color::Hex(0xb07cff)),
- Icon("glow", 560).Tint(kCream),
+                  Icon("glow", 560).Tint(kCream),
                   Sparks(window),
                   Picture("level_star")
                       .With({

@@ -1,6 +1,6 @@
+#include "game/economy/balance_panels.h"
 #include "economy_test.h"
 #include "engine/scene/scenes.h"
-#include "game/economy/balance_panels.h"
 #include "game/economy/items_panel_controller.h"
 #include "support/engine/sound_spy.h"
 

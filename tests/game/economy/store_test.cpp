@@ -49,15 +49,19 @@ TEST(Store, APurchaseIsRecordedThenCreditedWhenTheThanksClose) {
   ExpectGemsPaidOnce(game);
 }
 
+using Moment = bool (*)(GameDriver&);
+
 struct Mishap {
+  void Arrange(GameDriver& game) const { game.faults.Add({.fault = fault, .when = Calls(request, "purchases")}); }
+
   const char* name;
   Fault fault;
   RequestKind request;
+  // When the game is killed.
+  Moment hasCome = nullptr;
 };
 
-void Arrange(GameDriver& game, const Mishap& mishap) {
-  game.faults.Add({.fault = mishap.fault, .when = Calls(mishap.request, "purchases")});
-}
+std::string NameOfMishap(const testing::TestParamInfo<Mishap>& info) { return info.param.name; }
 
 class StoreMishap : public testing::TestWithParam<Mishap> {};
 
@@ -66,41 +70,44 @@ INSTANTIATE_TEST_SUITE_P(At, StoreMishap,
                                          Mishap{"CancelledRead", Fault::Cancel, RequestKind::Get},
                                          Mishap{"FailedSave", Fault::Fail, RequestKind::Update},
                                          Mishap{"LostAnswer", Fault::LoseAnswer, RequestKind::Update}),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfMishap);
 
 TEST_P(StoreMishap, IsPaidOnceAfterRetry) {
   GameDriver game({.player = Customer()});
-  Arrange(game, GetParam());
+  GetParam().Arrange(game);
   ASSERT_TRUE(BuyGems(game) && Retry(game));
   ExpectGemsPaidOnce(game);
 }
 
-TEST(Store, IsPaidOnceWhereverTheGameIsKilled) {
-  const auto isHeld = [](GameDriver& game) { return game.faults.HeldCount() > 0; };
-  const auto isRecorded = [](GameDriver& game) { return !Records(game).is_null(); };
-  const struct {
-    Mishap mishap;
-    std::function<bool(GameDriver&)> hasCome;
-  } moments[] = {
-      {{"during the read", Fault::Hang, RequestKind::Get}, isHeld},
-      {{"before the save arrives", Fault::Hang, RequestKind::Update}, isHeld},
-      {{"before the confirmation", Fault::LoseAnswer, RequestKind::Update}, isRecorded},
-      {{"under the thanks", Fault::Late, RequestKind::Update}, [](GameDriver& game) { return game.CanTap("OK Button"); }},
-      {{"after the thanks", Fault::Late, RequestKind::Update}, [](GameDriver& game) { return AcceptThanks(game) == 1; }},
-  };
-  for (const auto& moment : moments) {
-    SCOPED_TRACE(moment.mishap.name);
-    Playthrough story;
-    story.Play({.player = Customer()}, [&](GameDriver& game) {
-      Arrange(game, moment.mishap);
-      ASSERT_TRUE(BuyGems(game) && game.RunUntil([&] { return moment.hasCome(game); }));
-      story.Kill(game);
-    });
-    story.Play([](GameDriver& game) {
-      ASSERT_TRUE(game.Boot());
-      ExpectGemsPaidOnce(game);
-    });
-  }
+bool IsHeld(GameDriver& game) { return game.faults.HeldCount() > 0; }
+bool IsRecorded(GameDriver& game) { return !Records(game).is_null(); }
+bool IsThanking(GameDriver& game) { return game.CanTap("OK Button"); }
+bool IsCredited(GameDriver& game) {
+  AcceptThanks(game);
+  return Player().diamonds > Customer().diamonds;
+}
+
+class StoreKill : public testing::TestWithParam<Mishap> {};
+
+INSTANTIATE_TEST_SUITE_P(At, StoreKill,
+                         testing::Values(Mishap{"TheRead", Fault::Hang, RequestKind::Get, IsHeld},
+                                         Mishap{"TheSave", Fault::Hang, RequestKind::Update, IsHeld},
+                                         Mishap{"TheConfirmation", Fault::LoseAnswer, RequestKind::Update, IsRecorded},
+                                         Mishap{"TheThanks", Fault::Late, RequestKind::Update, IsThanking},
+                                         Mishap{"TheCredit", Fault::Late, RequestKind::Update, IsCredited}),
+                         NameOfMishap);
+
+TEST_P(StoreKill, IsPaidOnceAfterARestart) {
+  Playthrough story;
+  story.Play({.player = Customer()}, [&](GameDriver& game) {
+    GetParam().Arrange(game);
+    ASSERT_TRUE(BuyGems(game) && game.RunUntil([&] { return GetParam().hasCome(game); }));
+    story.Kill(game);
+  });
+  story.Play([](GameDriver& game) {
+    ASSERT_TRUE(game.Boot());
+    ExpectGemsPaidOnce(game);
+  });
 }
 
 TEST(Store, ThreePurchasesPendingAtStartArePaidOnceEachThoughDeliveredTwice) {

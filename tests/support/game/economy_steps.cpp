@@ -20,7 +20,8 @@ bool Await(GameDriver& game, std::string_view what, const std::function<bool()>&
 bool AwaitWindow(GameDriver& game, std::string_view key) {
   const bool isOpen = Await(game, key, [key] {
     const WindowManager& windows = *Core::Instance().windowManager;
-    return windows.IsWindowCurrentlyActive(key) && !windows.currentActiveWindow()->Get<WindowController>()->IsTweening();
+    return windows.IsWindowCurrentlyActive(key) &&
+           !windows.currentActiveWindow()->Get<WindowController>()->IsTweening();
   });
   game.Run(0.1F);
   return isOpen;
