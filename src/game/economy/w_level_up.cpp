@@ -9,9 +9,9 @@
 #include "game/core/core.h"
 #include "game/data/player_level_data.h"
 #include "game/economy/store/tuning_manager.h"
-#include "game/player/firebase_manager.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/save_manager.h"
+#include "game/player/save_wait.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/ui_utilities.h"
 
@@ -71,11 +71,7 @@ void WLevelUp::ShowLevel(int level) {
 Routine WLevelUp::Dismiss() {
   taps_.End();
   co_await NextFrame();
-  // After a failed save this waits until "Retry" discards the window.
-  if (!data_.saveTask.Succeeded()) {
-    const Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
-    co_await Until([this] { return data_.saveTask.Succeeded(); });
-  }
+  co_await SavedBehindSpinner(data_.saveTask);
   data_.gain.Settle();
   SaveManager::SaveGame();
   if (SaveManager::playerData.playerLevel >= kFirstLevelWithOffer) {
