@@ -1,9 +1,9 @@
 #include "economy_test.h"
 #include "engine/scene/scenes.h"
 #include "game/economy/shop/w_shop.h"
-#include "game/garden/garden_scene_controller.h"
 #include "game/player/cooldown_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "support/game/garden_steps.h"
 #include "support/game/tutorial_follower.h"
 
 namespace yumblet {
@@ -104,10 +104,9 @@ TEST(Shop, RefillsPrizeBatteriesOnceInSevenHours) {
   EXPECT_TRUE(refillAnswers("WInfo", "Please wait for the cooldown", "OK Button"));
 }
 
-// In both tutorials the fourth step points at the gift and the sixth follows the shop's close.
+// Plays the tutorial to its end. In both, the fourth step points at the gift.
 void TakeGift(GameDriver& game, std::string_view tutorialId, std::string_view gift, std::string_view other) {
-  Core::Instance().tutorialManager->CheckForTutorial(tutorialId);
-  ASSERT_TRUE(FollowTutorial(game, tutorialId, {}, 3));
+  ASSERT_TRUE(game.Boot() && game.GoTo(SceneID::GardenScene) && FollowTutorial(game, tutorialId, {}, 3));
   EXPECT_EQ(game.TextOf(gift), "FREE");
   game.Tap(other);
   game.Tap("WShop/Close Button");
@@ -118,28 +117,30 @@ void TakeGift(GameDriver& game, std::string_view tutorialId, std::string_view gi
   ASSERT_TRUE(game.Tap(gift) && AwaitWindow(game, "WConfirmation") && game.Tap("Yes Btn"));
   ASSERT_TRUE(FollowTutorial(game, tutorialId, {}, 4));
   EXPECT_NE(game.TextOf(gift), "FREE");
-  ASSERT_TRUE(FollowTutorial(game, tutorialId, {}, 5));
+  ASSERT_TRUE(FollowTutorial(game, tutorialId));
+  game.Run(3);
+  ASSERT_TRUE(game.WaitUntilAtRest());
   EXPECT_EQ(Player().diamonds, 100);
   game.ExpectMemoryEqualsCloud();
 }
 
 TEST(Shop, GivesTheTutorialsFeatherAndNothingElse) {
-  GameDriver game({.player = Customer()});
-  ASSERT_TRUE(game.Boot());
-  TutorialManager::isFeatherEverUsed = false;
+  PlayerData player = Customer();
+  player.activePowder = 0;
+  GameDriver game({.player = player, .local = DeliveredTo(player)});
   TakeGift(game, "free_feathers", "Buy Feather 2 Button", "Buy Feather 3 Button");
-  EXPECT_EQ(Player().activePowderCount, 3);
+  EXPECT_EQ(GardenSceneController::activePowderCount, 3);
   EXPECT_TRUE(TutorialManager::isFeatherEverUsed);
 }
 
 TEST(Shop, GivesTheTutorialsClawsAndNothingElse) {
   PlayerData player = Customer();
   player.gotFreeClaws = false;
-  GameDriver game({.player = player});
-  ASSERT_TRUE(game.Boot());
+  GameDriver game({.player = player, .local = DeliveredTo(player)});
   GardenSceneController::sessionConsecutiveFailCount = 10;
   TakeGift(game, "free_claws", "Buy Super Claw Button", "Buy Ultra Claw Button");
-  EXPECT_EQ(Player().superClaws, 5);
+  // The last step starts an attempt with one of the five.
+  EXPECT_EQ(Player().superClaws, 4);
   EXPECT_TRUE(Player().gotFreeClaws);
 }
 
