@@ -1,0 +1,50 @@
+#include "support/game/catch_trial.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+// A tap on this reminder opens the garden.
+constexpr int kNewMonstersNotification = 3;
+
+bool IsInsideRock(const Node* node) {
+  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
+  return node && Physics::OverlapCircle(node->WorldPosition(), 0, kRock);
+}
+
+}  // namespace
+
+CatchTrial::Slots CatchTrial::Only(int monster, int slot) {
+  Slots slots;
+  slots.fill(kNoMonster);
+  slots.at(slot) = monster;
+  return slots;
+}
+
+GameDriverOptions CatchTrial::Options() const {
+  PlayerData player = VeteranPlayer();
+  player.playerLevel = Constants::UNLOCK_STAGE_3_LVL;
+  player.monstersInGarden.assign(monsters.begin(), monsters.end());
+  player.machinesLevel = {totemLevel, runeStoneLevel, 0};
+  // Without runes there is no upgrade to be told about.
+  std::ranges::fill(player.shards, 0);
+
+  LocalData local = DeliveredTo(player);
+  local.lastClawUsed = claw;
+  local.hideFirefliesCount = hasFireflies ? 0 : 1;
+  return {.player = player, .local = local, .seed = seed, .launch = {.notificationId = kNewMonstersNotification}};
+}
+
+bool IsAnythingInsideRock() {
+  const GardenSceneController& garden = Garden();
+  if (std::ranges::any_of(garden.monstersGOs, IsInsideRock, &Ref<Node>::Get)) return true;
+  return garden.clawController && std::ranges::any_of(garden.clawController->GetNode().Children(), IsInsideRock);
+}
+
+}  // namespace yumblet

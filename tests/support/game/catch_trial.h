@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "game/core/constants.h"
+#include "game/garden/monster_id.h"
+#include "support/game/game_driver.h"
+
+namespace yumblet {
+
+// A garden set up for one question about catching: all three stages are open, and the monsters are already there.
+struct CatchTrial {
+  using Slots = std::array<int, Constants::TOTAL_MONSTERS_IN_GARDEN>;
+
+  // That monster alone in that slot.
+  static Slots Only(int monster, int slot);
+
+  // For a driver that boots straight into this garden.
+  GameDriverOptions Options() const;
+
+  Slots monsters = Only(0, 0);
+  // 0 is the normal claw, then a ClawType plus 1.
+  int claw = 0;
+  bool hasFireflies = false;
+  int totemLevel = 0;
+  int runeStoneLevel = 0;
+  uint64_t seed = 1;
+};
+
+// Watches for what physics must never do. Tells whether the middle of any monster or part of the claw is inside rock.
+bool IsAnythingInsideRock();
+
+}  // namespace yumblet

@@ -1,0 +1,143 @@
+#include "support/game/claw_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/screen.h"
+#include "game/data/tutorial_data.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/layers.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "support/game/garden_steps.h"
+#include "support/game/tutorial_follower.h"
+
+namespace yumblet {
+namespace {
+
+constexpr const char* kButton = "Claw Trigger Button";
+constexpr double kPatienceSeconds = 180;
+
+// The claw coasts for about this long, and this near is near enough.
+constexpr float kCoastSeconds = 0.26F;
+constexpr float kTolerance = 0.1F;
+// From the holder: how far the claw reaches up and down, and sideways with its propeller and its open or closed grips.
+constexpr float kTop = 0.9F;
+constexpr float kBottom = 1.75F;
+constexpr float kPropellerReach = 0.9F;
+constexpr float kOpenReach = 1.32F;
+constexpr float kClosedReach = 1.1F;
+// How far ahead it looks for ledges.
+constexpr float kLookAhead = 1.5F;
+// Higher above its monster than this, it keeps to the middle.
+constexpr float kApproach = 5;
+// It grabs when the holder is this close above the monster's middle.
+constexpr float kGrabHeight = 1.5F;
+
+// The nearest x to `wanted` at which the claw clears the rock between these heights.
+float ClearOfRock(float wanted, Vec2 holder, float from, float to, float gripReach) {
+  constexpr float kFar = 4;
+  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
+  float left = -kFar;
+  float right = kFar;
+  for (float y = from; y <= to; y += 0.2F) {
+    const float reach = y > holder.y ? kPropellerReach : gripReach;
+    if (const auto hit = Physics::Raycast({0, y}, {-1, 0}, kFar, kRock)) left = std::max(left, hit.point.x + reach);
+    if (const auto hit = Physics::Raycast({0, y}, {1, 0}, kFar, kRock)) right = std::min(right, hit.point.x - reach);
+  }
+  return left < right ? std::clamp(wanted, left, right) : (left + right) / 2;
+}
+
+}  // namespace
+
+GardenGameState ClawBot::Attempt(std::optional<int> slot) {
+  slot_ = slot;
+  const double start = Time::Now();
+  const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
+  while (Garden().gameState != GardenGameState::Succeed && Garden().gameState != GardenGameState::Failed) {
+    if (Time::Now(TimeBase::Unscaled) > deadline) {
+      ADD_FAILURE() << "The attempt did not end";
+      break;
+    }
+    Move();
+    if (onMove) onMove();
+  }
+  seconds_ = Time::Now() - start;
+  Hold(0);
+  return Garden().gameState;
+}
+
+void ClawBot::Move() {
+  if (ObeyTutorial()) return;
+  if (Garden().gameState == GardenGameState::Idle) return TapButton();
+  if (Garden().gameState != GardenGameState::Started) return Hold(0);
+
+  const ClawController& claw = *Garden().clawController;
+  const Vec2 at = claw.holderRB->Position();
+  switch (claw.clawState) {
+    case ClawState::Idle: return TapButton();
+    case ClawState::Dropping: return Sink(claw);
+    case ClawState::Grabbing: return Hold(0);
+    case ClawState::Lifting: return SteerTo(claw, ClearOfRock(at.x, at, at.y - 1, at.y + kTop + 3, kClosedReach));
+  }
+}
+
+// Tells whether the tutorial took the move.
+bool ClawBot::ObeyTutorial() {
+  const TutorialManager& tutorial = *Core::Instance().tutorialManager;
+  const TutorialDataRow* const step = tutorial.ShownStep();
+  const std::string awaited = step ? step->_HideTrigger : "";
+  if (awaited == "moved_left" || awaited == "moved_right") {
+    Hold(awaited == "moved_left" ? -1 : 1);
+  } else if (step) {
+    Hold(0);
+    FollowStep(game_);
+  } else if (tutorial.currentTutorialId == "drone_control") {
+    Hold(0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const Monster* ClawBot::Quarry() const {
+  const auto& monsters = Garden().monstersGOs;
+  if (slot_) return monsters.at(*slot_) ? monsters.at(*slot_)->Get<Monster>() : nullptr;
+  const auto first = std::ranges::find_if(monsters, [](Ref<Node> monster) { return monster != nullptr; });
+  return first == monsters.end() ? nullptr : (*first)->Get<Monster>();
+}
+
+void ClawBot::Sink(const ClawController& claw) {
+  const Monster* const quarry = claw.monsterGrabbed ? claw.monsterGrabbed.Get() : Quarry();
+  if (!quarry) return TapButton();
+  const Vec2 at = claw.holderRB->Position();
+  const Vec2 goal = quarry->rb->Position();
+  if (claw.monsterGrabbed && at.y - goal.y < kGrabHeight) return TapButton();
+  // The rock that the monster stands on is not in the way.
+  const float lowest = std::max(at.y - kBottom - kLookAhead, goal.y);
+  const float wanted = at.y - goal.y > kApproach ? 0 : goal.x;
+  SteerTo(claw, ClearOfRock(wanted, at, lowest, at.y + kTop, kOpenReach));
+}
+
+void ClawBot::SteerTo(const ClawController& claw, float x) {
+  const float miss = x - (claw.holderRB->Position().x + claw.holderRB->Velocity().x * kCoastSeconds);
+  Hold(miss > kTolerance ? 1 : miss < -kTolerance ? -1 : 0);
+}
+
+void ClawBot::Hold(int side) {
+  if (side == heldSide_) return game_.Step();
+  // The finger lifts before it changes sides, since sliding across would be a swipe.
+  if (std::exchange(heldSide_, 0) != 0) return game_.Release();
+  heldSide_ = side;
+  game_.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+}
+
+void ClawBot::TapButton() {
+  if (heldSide_ != 0 || !game_.CanTap(kButton)) return Hold(0);
+  game_.Tap(kButton);
+}
+
+}  // namespace yumblet
