@@ -147,7 +147,6 @@ void Core::AbandonRun() {
   PendingChange::ForgetAll();
 
   HomeSceneController::isVisiting = false;
-  HomeSceneController::promoPopUpShown = false;
   GardenSceneController::isVisiting = false;
   GardenSceneController::isInactive = false;
   GardenSceneController::sessionConsecutiveFailCount = 0;

@@ -23,7 +23,6 @@ void SaveRefill() {
   SaveManager::AddToSaveQueueCooldown(CooldownID::PrizeTokenRefill);
   const auto credit = [&core, batteries] {
     batteries.Settle();
-    core.tooltipManager->blockTooltipOnce = false;
     core.firebaseManager->OnPrizeTokenRefilled();
     core.notificationsManager->UpdateNotification(NotificationID::PrizeMachineButton);
   };
@@ -35,8 +34,9 @@ void SaveRefill() {
 
 void FirebaseManager::RefillPrizeToken(bool forceRefill) {
   const Core& core = Core::Instance();
-  // The tap on a refill button would also open the tooltip of the panel under it.
+  // The tap on a refill button must not also open the tooltip of a panel under it. Later taps may.
   core.tooltipManager->blockTooltipOnce = true;
+  InvokeNextFrame([&core] { core.tooltipManager->blockTooltipOnce = false; });
   if (core.cooldownManager->IsOnCooldown(CooldownID::PrizeTokenRefill)) {
     core.windowManager->ShowInfo("Please wait for the cooldown to complete");
   } else if (forceRefill || !core.itemsManager->HasAmount(ItemsSubType::PrizeToken, 1)) {

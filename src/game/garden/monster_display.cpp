@@ -20,9 +20,9 @@ namespace {
 constexpr int kPictureSize = 200;
 constexpr Color kLevelColor = Color::Hex(0x42b9fa);
 // The bar's right end stays put; at the top level it also takes the room of the upgrade mark.
-constexpr float kBarWidth = 140;
+constexpr float kBarWidth = 128;
 constexpr float kMaxedBarWidth = 157;
-constexpr Vec2 kMarkPosition{-62, -92};
+constexpr Vec2 kMarkPosition{-64, -92};
 constexpr float kMarkBob = 5;
 constexpr float kSecondsPerBar = 3;
 constexpr const char* kFillTween = "monster_exp";
@@ -138,7 +138,13 @@ Piece MonsterPortrait(float scale) {
                 .Bind(display.levelUpInfoText),
             Icon("upgrade_icon", 44).Named("Upgrade Mark").Bind(display.upgradeIconImg),
             Caption().Named("Refund").FontSize(32).Tint(kYellow).At(0, -12).Hidden().Bind(display.maxLevelRefundText),
-            Picture("new_bg").Named("New").Anchor(kTopLeft, 38, -18).Rotate(12).Hidden().Bind(display.newBannerImg),
+            Picture("new_bg")
+                .Named("New")
+                .Anchor(kTopLeft, 44, -20)
+                .Rotate(12)
+                .Hidden()
+                .Bind(display.newBannerImg)
+                .With({Caption("NEW").FontSize(26).Stretch({4, 2, 4, 4})}),
         })
         .AddTo(node);
   });

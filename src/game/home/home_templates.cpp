@@ -1,22 +1,19 @@
 #include "game/home/home_templates.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "game/core/core.h"
-#include "game/ui/menu_controller.h"
-#include "game/ui/widgets/camera_fit_screen.h"
+#include "game/home/collection/w_monsters.h"
+#include "game/home/collection/w_monsters_info.h"
+#include "game/home/collection/w_upgrade_monster.h"
+#include "game/home/w_feed_summary.h"
 
 namespace yumblet {
 
 void RegisterHome() {
-  const auto build = [](Node& root) {
-    Node& camera = root.AddChild("Main Camera");
-    camera.Add<Camera>().background = Color::Hex(0x8fd8f5);
-    camera.Add<CameraFitScreen>();
-    Core::Instance().menuController->ShowMenuButton();
-    Core::Instance().menuController->SetState(MenuState::HomeSelf);
-  };
-  Scenes::Register("HomeScene", {.build = build});
+  Scenes::Register("HomeScene", {.build = BuildHomeScene, .atlases = {"home", "monsters"}});
+  RegisterWindow("WFeedSummary", BuildFeedSummaryWindow);
+  RegisterWindow("WMonsters", BuildMonstersWindow);
+  RegisterWindow("WMonstersInfo", BuildMonstersInfoWindow);
+  RegisterWindow("WUpgradeMonster", BuildUpgradeMonsterWindow);
 }
 
 }  // namespace yumblet

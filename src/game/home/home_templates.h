@@ -2,7 +2,12 @@
 
 namespace yumblet {
 
-// Registers the home's scene and its templates.
+class Node;
+
+// Registers the home's scene and its windows.
 void RegisterHome();
+
+// Fills the scene's root, as the own home or as the visited one.
+void BuildHomeScene(Node& root);
 
 }  // namespace yumblet

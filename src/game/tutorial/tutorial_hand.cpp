@@ -9,7 +9,7 @@ namespace yumblet {
 namespace {
 
 constexpr float kHintSeconds = 2;
-// Above the overlay canvas's own order. A lifted monster card lies 12 above it.
+// Above the overlay canvas's own order.
 constexpr int kLiftedOrder = 13;
 
 }  // namespace

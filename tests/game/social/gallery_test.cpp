@@ -1,6 +1,5 @@
 #include "cloud/client.h"
 #include "engine/screen.h"
-#include "game/home/home_scene_controller.h"
 #include "game/ui/window_manager.h"
 #include "social_fixture.h"
 
@@ -16,7 +15,6 @@ constexpr std::array kNames{"Marigold", "Captain Fizz", "Juniper the Very Long-N
 class SocialGallery : public testing::Test {
  protected:
   void SetUp() override {
-    HomeSceneController::connectFBPopUpShown = true;
     for (int number = 0; const char* name : kNames) {
       const std::string id = fmt::format("n{}", number);
       const auto account =

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/home/home_scene_controller.h"
 #include "game/ui/tooltip_manager.h"
 #include "game/ui/window_manager.h"
 #include "support/engine/sound_spy.h"
@@ -17,7 +16,6 @@ class UiTest : public testing::Test {
   static constexpr Vec2 kOutside{712, 8};
 
   void SetUp() override {
-    HomeSceneController::connectFBPopUpShown = true;
     ASSERT_TRUE(game.Boot());
     ASSERT_TRUE(game.WaitUntilAtRest());
     Windows().CloseAllWindow();

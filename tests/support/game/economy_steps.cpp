@@ -7,15 +7,12 @@
 #include "game/ui/window_manager.h"
 
 namespace yumblet {
-namespace {
 
 bool Await(GameDriver& game, std::string_view what, const std::function<bool()>& condition) {
   if (game.RunUntil(condition, 15)) return true;
   ADD_FAILURE() << "Waited in vain for " << what;
   return false;
 }
-
-}  // namespace
 
 bool AwaitWindow(GameDriver& game, std::string_view key) {
   const bool isOpen = Await(game, key, [key] {

@@ -13,6 +13,8 @@ bool OpenShop(GameDriver& game);
 bool BuyInShop(GameDriver& game, std::string_view button);
 // Taps the product's button, in the shop or in an offer, and agrees on the store's sheet.
 bool BuyFromStore(GameDriver& game, std::string_view productId);
+// Runs until the condition holds. `what` names it in the failure.
+bool Await(GameDriver& game, std::string_view what, const std::function<bool()>& condition);
 // Runs until that window is the top one and has stopped moving.
 bool AwaitWindow(GameDriver& game, std::string_view key);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_settings.h"
 #include "game/game.h"
+#include "game/home/home_scene_controller.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
 #include "game/player/firebase_manager.h"
@@ -75,6 +76,7 @@ GameDriver::GameDriver(const GameDriverOptions& options)
   if (Core::isQuitting) throw std::logic_error("A process can run the game only once: give each test its own.");
   // Tests see what players see, unless they switch the panel on again before the first frame.
   GameSettings::showDebugPanel = false;
+  HomeSceneController::connectFBPopUpShown = !options.offersToConnect;
   device_ = std::make_unique<Device>(*this, options);
   SaveManager::SetSaveFolder(DeviceFolder());
   if (options.player) SetUpPlayer(*options.player);

@@ -34,6 +34,8 @@ struct GameDriverOptions {
   std::filesystem::path dataFolder;
   // What the program was started with.
   platform::LaunchRequest launch;
+  // Whether the home opens with the offer to connect, as it does once in every real run.
+  bool offersToConnect = false;
 };
 
 // Plays the real game, with the desktop's services and a real embedded cloud, on the virtual clock. The cloud answers

@@ -13,6 +13,7 @@ namespace yumblet {
 class Animator;
 class ClawController;
 class GardenSceneController;
+class PendingChange;
 class Selectable;
 class StruggleInfo;
 class TargetJoint;
@@ -47,9 +48,10 @@ class Monster : public Component, public ContactListener, public MonsterRules {
   void SetTimeScale(float timeScale);
   void ResetTimeScale();
 
-  // Feeding, in the home.
+  // Feeding. These two are defined with the home.
   CurrencyData GetItemProduced() const;
-  void Produce(const CurrencyData& prizeData);
+  // Drops the item, which settles the gain when it is picked up.
+  void Produce(const CurrencyData& prizeData, const PendingChange& gain) const;
 
   // The overlaps of all monsters with the claw's grab area and with the finish line.
   static inline int totalColliderEnteringClawTrigger = 0;

@@ -9,8 +9,12 @@ namespace yumblet {
 void Layers::Separate() {
   // Each of these meets only the layers listed with it.
   constexpr std::pair<int, LayerMask> kChoosy[] = {
-      {kContainer, MaskOf(kMonster)}, {kFinishLine, MaskOf(kMonster)}, {kFlyArea, 0},
-      {kFirefly, MaskOf(kClaw)},      {kSpirit, MaskOf(kClaw)},
+      {kContainer, MaskOf(kMonster)},
+      {kFinishLine, MaskOf(kMonster)},
+      {kFlyArea, 0},
+      {kFirefly, MaskOf(kClaw)},
+      {kSpirit, MaskOf(kClaw)},
+      {kProducedItems, MaskOf(kGround) | MaskOf(kWall)},
   };
   for (const auto& [layer, met] : kChoosy) {
     for (int other = 0; (kAllLayers >> other) != 0; ++other) {
