@@ -1,22 +1,16 @@
 #include "game/prize_machine/prize_machine_templates.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "game/core/core.h"
-#include "game/ui/menu_controller.h"
-#include "game/ui/widgets/camera_fit_screen.h"
+#include "game/prize_machine/prize_machine_scene_controller.h"
+#include "game/prize_machine/w_double_prize.h"
+#include "game/prize_machine/w_no_prize_battery.h"
 
 namespace yumblet {
 
 void RegisterPrizeMachine() {
-  const auto build = [](Node& root) {
-    Node& camera = root.AddChild("Main Camera");
-    camera.Add<Camera>().background = Color::Hex(0x8fd8f5);
-    camera.Add<CameraFitScreen>();
-    Core::Instance().menuController->ShowMenuButton();
-    Core::Instance().menuController->SetState(MenuState::PrizeMachine);
-  };
-  Scenes::Register("PrizeMachineScene", {.build = build});
+  Scenes::Register("PrizeMachineScene", {.build = BuildPrizeMachineScene, .atlases = {"prize"}});
+  RegisterWindow("WNoPrizeBattery", BuildNoPrizeBatteryWindow);
+  RegisterWindow("WDoublePrize", BuildDoublePrizeWindow);
 }
 
 }  // namespace yumblet
