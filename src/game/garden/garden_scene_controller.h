@@ -173,6 +173,7 @@ class GardenSceneController : public Component {
   void Start() override;
   void OnDestroy() override;
   void ListenToTheGame();
+  void OnSceneBeginLoad();
   Routine ReloadIfIdle();
   static void MirrorOwnGarden();
   void ShowOwner();

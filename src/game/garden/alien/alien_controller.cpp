@@ -14,7 +14,7 @@ void AlienController::SpawnAnim(MonsterRarity rarity) {
   warpPS->Play();
 
   Animate(beam).Kill();
-  beam->color = Lerp(color, kWhite, 0.35F);
+  beam->color = Lerp(color, kWhite, 0.6F);
   beam->GetNode().scale.x = 0;
   Animate(beam->GetNode()).Scale(1, 0.3F).SetEase(Ease::OutBack);
   Animate(beam).Fade(0, 0.4F).SetDelay(1);

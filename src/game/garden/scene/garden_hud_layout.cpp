@@ -46,7 +46,7 @@ class CatchCaption : public Component {
 
 Piece CaptionedButton(std::string name, Sprite icon, Skin skin, std::string caption, float size = 100) {
   return RoundButton(std::move(name), std::move(icon), skin, size)
-      .With({Caption(std::move(caption)).FontSize(23).Anchor(kBottom, 0, 4)});
+      .With({Caption(std::move(caption)).FontSize(size * 0.23F).Anchor(kBottom, 0, 4)});
 }
 
 Piece CatchButton(Garden& garden) {
@@ -120,7 +120,7 @@ Piece SecondRow(Garden& garden) {
                {
                    Profile(garden),
                    GardenInfo(garden),
-                   respawn.Anchor(kTopRight, -60, -68).Reports(garden, "respawn").Bind(garden.respawnButton),
+                   respawn.Anchor(kTopRight, -62, -68).Reports(garden, "respawn").Bind(garden.respawnButton),
                })
       .Stretch({0, kSecondRowTop, 0, 0});
 }

@@ -96,11 +96,7 @@ void GardenSceneController::ListenToTheGame() {
     if (IsDevelopmentBuild()) Log::Info("OnVisitedGardenLogUpdated!");
     if (isVisiting) StartRoutine(ReloadIfIdle());
   });
-  Listen(core.OnSceneBeginLoad, [] {
-    if (!std::exchange(skipUnlistenVisitedGardenLogOnDisable, false)) {
-      PublicDataHandler::Instance().UnlistenVisitedGardenLog();
-    }
-  });
+  Listen(core.OnSceneBeginLoad, [this] { OnSceneBeginLoad(); });
   Listen(core.tutorialManager->OnTutorialAction, [this](const std::string& action) { OnTutorialAction(action); });
   Listen(view->OnRevealed, [this] {
     if (!alienController_) SetMenuButtonState();
@@ -108,6 +104,16 @@ void GardenSceneController::ListenToTheGame() {
   Listen(WShop::OnBatteriesBought, [this] { RefreshClawTriggerButton(); });
   Listen(WShop::OnFeatherChosen, MirrorOwnGarden);
   Listen(WShop::OnFeatherBought, [this] { CreatePowdersParticle(); });
+}
+
+// The scene plays on while the curtain falls, when the statics may already describe another garden. So nothing more may
+// be caught, delivered or offered here. What has been saved settles by itself.
+void GardenSceneController::OnSceneBeginLoad() {
+  StopAllRoutines();
+  if (gameState == GardenGameState::Started) gameState = GardenGameState::Failed;
+  if (!std::exchange(skipUnlistenVisitedGardenLogOnDisable, false)) {
+    PublicDataHandler::Instance().UnlistenVisitedGardenLog();
+  }
 }
 
 // News that comes while the curtain rises would otherwise be lost on this scene.
