@@ -3,8 +3,40 @@
 #include <gtest/gtest.h>
 
 #include "engine/screen.h"
+#include "game/economy/experience_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "support/game/claw_bot.h"
+#include "support/game/economy_steps.h"
+#include "support/game/tutorial_follower.h"
 
 namespace yumblet {
+namespace {
+
+constexpr int kAttemptsPerLesson = 8;
+
+// A lesson comes again after a failed attempt.
+bool CatchWithLesson(GameDriver& game, std::string_view tutorialId, int stopAt) {
+  for (int attempt = 0; attempt < kAttemptsPerLesson; ++attempt) {
+    if (!FollowTutorial(game, tutorialId, {}, stopAt)) return false;
+    const bool isCaught = ClawBot(game).Attempt() == GardenGameState::Succeed;
+    if (!FinishAttempt(game)) return false;
+    if (isCaught) return true;
+  }
+  ADD_FAILURE() << "Caught nothing in " << tutorialId;
+  return false;
+}
+
+// The shop asks before it gives even a gift away, and the hand does not point at that answer.
+bool FollowShopTutorial(GameDriver& game, std::string_view tutorialId, int buyingStep) {
+  if (!FollowTutorial(game, tutorialId, {}, buyingStep)) return false;
+  game.Run(1);
+  game.TapAt(HandSpot().value());
+  const auto isBought = [buyingStep] { return Core::Instance().tutorialManager->currentTutorialIdx > buyingStep; };
+  return AwaitWindow(game, "WConfirmation") && game.Tap("Yes Btn") && game.RunUntil(isBought) &&
+         FollowTutorial(game, tutorialId);
+}
+
+}  // namespace
 
 GardenSceneController& Garden() { return *Ref(GardenSceneController::Find()); }
 
@@ -33,5 +65,31 @@ void SwipeStage(GameDriver& game, bool deeper) {
   game.Swipe(Screen::size / 2.F - travel, Screen::size / 2.F + travel);
   game.Run(0.7F);
 }
+
+bool FinishAttempt(GameDriver& game) {
+  const Core& core = Core::Instance();
+  const Ref<GardenSceneController> garden = Garden();
+  if (!AwaitWindow(game, garden->gameState == GardenGameState::Succeed ? "WMonsterCaught" : "WInfo")) return false;
+  while (core.experienceManager->IsLevelUpDue() || core.experienceManager->IsWLevelUpActive()) {
+    if (!DismissLevelUp(game)) return false;
+  }
+  return game.Tap("OK Button") && game.RunUntil([garden] { return !garden; }) && AwaitGarden(game);
+}
+
+bool PlayFirstCatches(GameDriver& game) {
+  // The first two lessons go on during their attempts, where the bot follows them.
+  return AwaitGarden(game) && FollowTutorial(game, "intro") && CatchWithLesson(game, "drone_control", 0) &&
+         CatchWithLesson(game, "monster_power", 0) && CatchWithLesson(game, "catch_batteries", -1);
+}
+
+bool PlayRespawnTutorial(GameDriver& game) {
+  return FollowTutorial(game, "respawn_monsters") && FollowTutorial(game, "prize_machine", {}, 1);
+}
+
+bool PlayFreeFeathersTutorial(GameDriver& game) { return FollowShopTutorial(game, "free_feathers", 3); }
+
+bool PlayFreeClawsTutorial(GameDriver& game) { return FollowShopTutorial(game, "free_claws", 3); }
+
+bool PlayUpgradesTutorial(GameDriver& game) { return FollowTutorial(game, "upgrades"); }
 
 }  // namespace yumblet

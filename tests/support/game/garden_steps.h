@@ -18,4 +18,18 @@ bool BootIntoGarden(GameDriver& game);
 // To the next stage down or up, and until the camera rests.
 void SwipeStage(GameDriver& game, bool deeper);
 
+// After an attempt has been decided: closes its window, and any level-up, and waits for the garden to come back.
+bool FinishAttempt(GameDriver& game);
+
+// Each of these waits for its tutorials to start and plays them to their end.
+
+// From the first start: "intro", "drone_control", "monster_power" and "catch_batteries", with their three catches.
+bool PlayFirstCatches(GameDriver& game);
+// "respawn_monsters", and "prize_machine" up to the step whose hand points at the prize button.
+bool PlayRespawnTutorial(GameDriver& game);
+bool PlayFreeFeathersTutorial(GameDriver& game);
+// It ends with the start of an attempt with the super claw.
+bool PlayFreeClawsTutorial(GameDriver& game);
+bool PlayUpgradesTutorial(GameDriver& game);
+
 }  // namespace yumblet

@@ -1,0 +1,161 @@
+#include "engine/scene/scenes.h"
+#include "game/garden/monster_rules.h"
+#include "garden_fixture.h"
+#include "support/game/claw_bot.h"
+
+namespace yumblet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AttemptTest : public GardenTest {
+ protected:
+  // The master claw and calm air make sure of the catches that these tests are not about.
+  AttemptTest() {
+    device.lastClawUsed = 3;
+    device.hideFirefliesCount = 2;
+  }
+
+  bool Catch() { return ClawBot(*game).Attempt(0) == GardenGameState::Succeed; }
+  bool Start() {
+    return game->Tap("Claw Trigger Button") && game->RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+  }
+  const MonsterPlayerData& Progress() const { return player.monsters.at(before.monstersInGarden[0]); }
+};
+
+TEST_F(AttemptTest, PlayStartsWhenItsPriceIsSaved) {
+  ASSERT_TRUE(Enter());
+  HoldSaves();
+  ASSERT_TRUE(game->Tap("Claw Trigger Button"));
+  game->Run(3);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Starting);
+  EXPECT_EQ(Core::Instance().firebaseManager->SpinnerStack(), 1);
+  EXPECT_EQ(player.catchTokens, before.catchTokens);
+
+  ReleaseSaves();
+  game->Run(0.5F);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started);
+  EXPECT_NE(Scenes::Find("claw_master"), nullptr);
+  EXPECT_EQ(player.catchTokens, before.catchTokens - 1);
+  EXPECT_EQ(player.masterClaws, before.masterClaws - 1);
+  EXPECT_EQ(player.helpTokens, before.helpTokens);
+  ExpectAllSaved();
+
+  // News does not end an attempt.
+  LogNeighboursCatch(1);
+  game->Run(3);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started);
+}
+
+TEST_F(AttemptTest, WhatIsMissingIsNamed) {
+  before.masterClaws = 0;
+  ASSERT_TRUE(Enter() && game->Tap("Claw Trigger Button"));
+  game->Run(1.5F);
+  EXPECT_TRUE(game->IsTextShowing("Out of claws."));
+
+  player.catchTokens = player.prizeTokens = 0;
+  ASSERT_TRUE(game->Tap("Claw Trigger Button") && AwaitWindow(*game, "WConfirmation"));
+  EXPECT_EQ(game->TextOf("Yes Btn"), "Play");
+  ASSERT_TRUE(game->Tap("No Btn"));
+
+  player.cooldowns[1].startDate = Core::Instance().timeManager->serverTime;
+  ASSERT_TRUE(game->Tap("Claw Trigger Button") && AwaitWindow(*game, "WConfirmation"));
+  EXPECT_TRUE(game->Tap("Yes Btn") && AwaitWindow(*game, "WShop"));
+  EXPECT_EQ(Garden().gameState, GardenGameState::Idle);
+}
+
+TEST_F(AttemptTest, GesturesLeaveTheScreenFreeOfButtons) {
+  device.clawControlSetting = 1;
+  ASSERT_TRUE(Enter() && Start());
+  EXPECT_FALSE(game->IsShowing("Claw Trigger Button") || game->IsShowing("Left Button"));
+  EXPECT_EQ(player.catchTokens, before.catchTokens - 1);
+}
+
+TEST_F(AttemptTest, ACatchIsSavedLoggedAndShown) {
+  before.monsters.at(before.monstersInGarden[0]) = {};
+  device.triggerReviewStep = 1;
+  ASSERT_TRUE(Enter());
+  GardenSceneController::sessionConsecutiveFailCount = 2;
+  ASSERT_TRUE(Start());
+  HoldSaves();
+  ASSERT_TRUE(Catch());
+  game->Run(7);
+  EXPECT_FALSE(IsAnyWindowOpen());
+  EXPECT_EQ(player.experience, before.experience);
+
+  ReleaseSaves();
+  ASSERT_TRUE(AwaitWindow(*game, "WMonsterCaught"));
+  EXPECT_TRUE(game->IsTextShowing("You've just caught"));
+  EXPECT_EQ(Progress().exp, 1);
+  EXPECT_EQ(player.experience, before.experience + 1);
+  EXPECT_EQ(player.totalExp, before.totalExp + 1);
+  EXPECT_THAT(local.newMonsterNotifs, ElementsAre(MonsterID::Mon0));
+  EXPECT_EQ(local.hideFirefliesCount, 1);
+  EXPECT_EQ(GardenSceneController::sessionConsecutiveFailCount, 0);
+  EXPECT_THAT(AnalyticsEvents(*game, "catch_"), ElementsAre(HasSubstr("MasterClaw")));
+  ExpectAllSaved();
+
+  ASSERT_TRUE(FinishAttempt(*game));
+  EXPECT_EQ(game->TextOf("Monsters Left"), "2/3");
+  EXPECT_FALSE(Garden().monstersGOs[0]);
+  EXPECT_TRUE(AwaitWindow(*game, "WReview"));
+}
+
+TEST_F(AttemptTest, LeavingAVisitBeforeTheCreditLosesNothing) {
+  const MonsterPlayerData maxed{.lvl = 20};
+  before.monsters.at(before.monstersInGarden[0]) = maxed;
+  ASSERT_TRUE(Enter() && Visit(kNeighbour) && Catch());
+  game->Run(4.5F);
+  game->PressBack();
+  ASSERT_TRUE(AwaitGarden(*game));
+
+  EXPECT_FALSE(GardenSceneController::isVisiting || IsAnyWindowOpen());
+  EXPECT_EQ(Progress(), maxed);
+  EXPECT_EQ(player.gold, before.gold + 10);
+  EXPECT_EQ(player.experience, before.experience + 1);
+  EXPECT_EQ(player.helpTokens, before.helpTokens - 1);
+  EXPECT_EQ(game->ReadCloud(fmt::format("player_public_write/{}/gardenLog", kNeighbour)).size(), 1);
+  ExpectAllSaved();
+}
+
+TEST_F(AttemptTest, LeavingAVisitJustBeforeTheLineCatchesNothing) {
+  ASSERT_TRUE(Enter() && Visit(kNeighbour));
+  ClawBot bot(*game);
+  bot.onMove = [&] {
+    if (Garden().monstersGOs[0]->position.y > Garden().targetLine->position.y) game->PressBack();
+  };
+  bot.Attempt(0);
+  ASSERT_TRUE(AwaitGarden(*game));
+  EXPECT_EQ(Time::scale, 1);
+  EXPECT_EQ(player.totalExp, before.totalExp);
+  EXPECT_EQ(MonstersPlaced(), 3);
+}
+
+TEST_F(AttemptTest, TheAliensGardenRemembersCatchesWithoutALog) {
+  before.alienMons = 1;
+  ASSERT_TRUE(Enter());
+  Core::Instance().firebaseManager->VisitGarden(std::string(GardenSceneController::kAlienId));
+  ASSERT_TRUE(AwaitGarden(*game));
+  EXPECT_FALSE(game->IsShowing("Log Button"));
+  ASSERT_TRUE(Catch() && FinishAttempt(*game));
+  EXPECT_EQ(player.alienMons, 0b11);
+  EXPECT_EQ(game->TextOf("Monsters Left"), "2/3");
+  ExpectAllSaved();
+}
+
+TEST_F(AttemptTest, AnEmptyGrabFailsAndReloads) {
+  ASSERT_TRUE(Enter() && Start() && game->Tap("Claw Trigger Button"));
+  game->Run(1.2F);
+  ASSERT_TRUE(game->Tap("Claw Trigger Button") && AwaitWindow(*game, "WInfo"));
+  EXPECT_TRUE(game->IsTextShowing("Oops! Better luck next time!"));
+  EXPECT_THAT(AnalyticsEvents(*game, "catch_"), ElementsAre(HasSubstr("Nothing")));
+  EXPECT_EQ(local.hideFirefliesCount, 1);
+
+  ASSERT_TRUE(FinishAttempt(*game));
+  EXPECT_EQ(GardenSceneController::sessionConsecutiveFailCount, 1);
+  EXPECT_EQ(MonstersPlaced(), 3);
+}
+
+}  // namespace
+}  // namespace yumblet

@@ -1,0 +1,143 @@
+#include "engine/screen.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/windows/w_monster_caught.h"
+#include "garden_fixture.h"
+#include "support/game/claw_bot.h"
+#include "support/game/tutorial_follower.h"
+
+namespace yumblet {
+namespace {
+
+struct ScreenShape {
+  const char* name;
+  Vec2 size;
+};
+
+class GardenGallery : public GardenTest {
+ protected:
+  void Shoot(std::string_view name, float after = 0) {
+    game->Run(after);
+    game->Screenshot(fmt::format("garden_{}", name));
+  }
+};
+
+class GardenShapesGallery : public GardenGallery, public testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(GardenShapesGallery, OwnAndVisited) {
+  const auto shoot = [&](std::string_view name) { Shoot(fmt::format("{}_{}", name, GetParam().name), 0.8F); };
+  ASSERT_TRUE(Enter({.screen = GetParam().size}));
+  shoot("own");
+  ASSERT_TRUE(game->Tap("Upgrades Button BG"));
+  shoot("machines");
+  ASSERT_TRUE(game->Tap("Close Button"));
+  game->Run(0.5F);
+  ASSERT_TRUE(Visit(kNeighbour));
+  shoot("visit");
+  ASSERT_TRUE(game->Tap("Claw Trigger Button"));
+  game->Run(3);
+  shoot("hover");
+  EXPECT_TRUE(game->CanTap("Left Button") && game->CanTap("Right Button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GardenShapesGallery,
+                         testing::Values(ScreenShape{"phone", {720, 1280}}, ScreenShape{"narrow", {720, 1560}},
+                                         ScreenShape{"wide", {960, 1280}}),
+                         kCaseName);
+
+TEST_F(GardenGallery, StagesAndMachines) {
+  before.playerLevel = 20;
+  before.activePowder = 3;
+  before.activePowderCount = 2;
+  ASSERT_TRUE(Enter());
+  for (const int level : {0, 1, 6, 11}) {
+    player.machinesLevel.assign(3, level);
+    ASSERT_TRUE(game->GoTo(SceneID::GardenScene));
+    for (int stage = 1; stage <= 3; ++stage) {
+      Shoot(fmt::format("stage_{}_machine_level_{}", stage, level));
+      SwipeStage(*game, /*deeper=*/true);
+    }
+  }
+}
+
+TEST_F(GardenGallery, DeliveryAndLocks) {
+  ASSERT_TRUE(Enter());
+  SwipeStage(*game, /*deeper=*/true);
+  Shoot("locked");
+  ASSERT_TRUE(game->Tap("Respawn Button"));
+  Shoot("respawn", 1.5F);
+  ASSERT_TRUE(game->Tap("Yes Btn"));
+  Shoot("delivery", 1.9F);
+  ASSERT_TRUE(AwaitGarden(*game));
+  ASSERT_TRUE(Visit(kNeighbour, VeteranPlayer(EngineDriverOptions().start - std::chrono::days(3))));
+  Shoot("inactive", 0.5F);
+
+  player.playerLevel = 10;
+  local.justUnlockedStage = true;
+  ASSERT_TRUE(game->Tap("Back Button") && game->WaitForScene(SceneID::GardenScene));
+  Shoot("reveal", 0.6F);
+}
+
+TEST_F(GardenGallery, Upgrading) {
+  before.playerLevel = 20;
+  before.machinesLevel = {5, 15, 2};
+  before.shards = {1200, 37, 30, 40, 9};
+  before.activePowderCount = 1;
+  device.upgradesTooltipShown = false;
+  ASSERT_TRUE(Enter() && game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines") && game->Tap("Upgrade Button"));
+  Shoot("missing_runes", 1);
+  ASSERT_TRUE(game->Tap("Buy Button") && AwaitWindow(*game, "WMachines") && game->ScrollTo("Machine 3/Upgrade Button"));
+  Shoot("machines_end", 2);
+  ASSERT_TRUE(game->ScrollTo("Machine 1/Upgrade Button") && game->Tap("Machine 1/Upgrade Button"));
+  Shoot("upgrade_begins", 1.4F);
+  Shoot("upgrade_done", 1.3F);
+}
+
+TEST_F(GardenGallery, Attempt) {
+  device.lastClawUsed = 3;
+  device.hideFirefliesCount = 1;
+  ASSERT_TRUE(Enter());
+  ClawBot bot(*game);
+  bot.onMove = [&, shown = ClawState::Idle, frames = 0]() mutable {
+    const Ref<ClawController> claw = Garden().clawController;
+    if (!claw || claw->clawState == shown || ++frames < 70) return;
+    frames = 0;
+    shown = claw->clawState;
+    Shoot(shown == ClawState::Dropping ? "drop" : shown == ClawState::Grabbing ? "grab" : "lift");
+  };
+  ASSERT_EQ(bot.Attempt(0), GardenGameState::Succeed);
+  Shoot("caught", 1);
+  Shoot("container", 1.6F);
+  ASSERT_TRUE(AwaitWindow(*game, "WMonsterCaught"));
+  Shoot("caught_window", 2.5F);
+  Core::Instance().windowManager->ShowWindow("WMonsterCaught", WMonsterCaughtData{MonsterID::Mon4, true, true});
+  Shoot("claimed_window", 1.5F);
+}
+
+TEST_F(GardenGallery, FailureAndOffers) {
+  device.lastClawUsed = 0;
+  ASSERT_TRUE(Enter());
+  GardenSceneController::sessionConsecutiveFailCount = 2;
+  ASSERT_TRUE(game->Tap("Claw Trigger Button"));
+  game->Run(3);
+  ASSERT_TRUE(game->Tap("Claw Trigger Button"));
+  ASSERT_TRUE(game->RunUntil([&] { return game->IsShowing("Countdown/Text"); }, 60));
+  Shoot("countdown", 0.4F);
+  ASSERT_TRUE(game->RunUntil([&] { return IsAnyWindowOpen(); }, 60));
+  Shoot("failed", 1);
+  ASSERT_TRUE(FinishAttempt(*game) && AwaitWindow(*game, "WConfirmation"));
+  Shoot("fireflies_offer");
+}
+
+TEST_F(GardenGallery, FirstLesson) {
+  game.emplace();
+  ASSERT_TRUE(game->Boot() && AwaitGarden(*game) && FollowTutorial(*game, "intro", {}, 0));
+  Shoot("intro", 1.5F);
+  ASSERT_TRUE(FollowTutorial(*game, "intro"));
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_TRUE(FollowTutorial(*game, "drone_control", {}, step));
+    Shoot(fmt::format("lesson_{}", step + 1), 1.5F);
+  }
+}
+
+}  // namespace
+}  // namespace yumblet
