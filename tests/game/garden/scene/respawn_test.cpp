@@ -78,8 +78,10 @@ TEST_F(RespawnTest, AReloadBeforeTheDeliveryDoesNotMakeItFree) {
 }
 
 TEST_F(RespawnTest, MidnightRespawnsAnIdleGardenOnceEvenDuringADelivery) {
-  device.lastSpawnedMonstersSlotIds.clear();
-  ASSERT_TRUE(Enter({.start = kToday + 24h - 11s}));
+  ASSERT_TRUE(Enter({.start = kToday + 24h - 20s}));
+  ASSERT_TRUE(game->RunUntil([] { return Core::Instance().timeManager->serverTime >= kToday + 24h - 6s; }));
+  std::ranges::fill(local.lastSpawnedMonstersSlotIds, std::nullopt);
+  ASSERT_TRUE(game->GoTo(SceneID::GardenScene) && AwaitGarden(*game));
   EXPECT_EQ(player.monstersInGardenIds, before.monstersInGardenNextIds);
   EXPECT_EQ(MonstersPlaced(), 3);
   game->Step();
