@@ -100,7 +100,7 @@ void CurrencyManager::SubtractAnim(int amount, int subTypeIdx) {
 
 CurrencyPanelController& CurrencyManager::SummonPanel(int subTypeIdx) {
   CurrencyPanelController* panel = UncoveredPanel(subTypeIdx);
-  if (!panel || !panel->GetNode().IsActiveInHierarchy()) {
+  if (!panel) {
     panel = &MakeTemporaryPanel(subTypeIdx, kGainSlideDistance);
     RegisterPanel(*panel);
   }
@@ -111,7 +111,8 @@ CurrencyPanelController& CurrencyManager::SummonPanel(int subTypeIdx) {
 CurrencyPanelController* CurrencyManager::UncoveredPanel(int subTypeIdx) {
   CurrencyPanelController* const panel = LastPanel(subTypeIdx);
   const bool isWindowOpen = Core::Instance().windowManager->currentActiveWindow() != nullptr;
-  return panel && (panel->isAboveBlackBG || !isWindowOpen) ? panel : nullptr;
+  const bool isInSight = panel && panel->GetNode().IsActiveInHierarchy() && (panel->isAboveBlackBG || !isWindowOpen);
+  return isInSight ? panel : nullptr;
 }
 
 CurrencyPanelController& CurrencyManager::MakeTemporaryPanel(int subTypeIdx, int slideDistance) {

@@ -72,7 +72,6 @@ class GardenSceneController : public Component {
   void Respawn(bool paidRespawn, int usePredefinedSet = 0);
   // Gives one caught slot a new monster.
   void RespawnOne();
-  void AutoRespawnCooldownReached();
   void CreatePowdersParticle();
 
   // The player can afford `shardsNeeded`, which is by ShardType.
@@ -201,6 +200,8 @@ class GardenSceneController : public Component {
   // garden_respawn.cpp
   int RespawnPrice() const;
   static bool IsDailyRespawnDue();
+  Routine WatchForMidnight();
+  void AutoRespawnCooldownReached();
   void ShowRespawnConfirmation(bool anyMonsters);
   void RespawnTapConfirmed();
   void SaveAndSpawn();

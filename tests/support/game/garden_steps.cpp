@@ -66,6 +66,17 @@ void SwipeStage(GameDriver& game, bool deeper) {
   game.Run(0.7F);
 }
 
+bool GrabThinAir(GameDriver& game) {
+  const auto press = [&game](float after) {
+    game.Run(after);
+    return game.Tap("Claw Trigger Button");
+  };
+  const auto reach = [&game](GardenGameState state) {
+    return game.RunUntil([=] { return Garden().gameState == state; });
+  };
+  return press(0) && reach(GardenGameState::Started) && press(0) && press(1.1F) && reach(GardenGameState::Failed);
+}
+
 bool FinishAttempt(GameDriver& game) {
   const Core& core = Core::Instance();
   const Ref<GardenSceneController> garden = Garden();

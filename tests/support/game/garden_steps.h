@@ -18,6 +18,8 @@ bool BootIntoGarden(GameDriver& game);
 // To the next stage down or up, and until the camera rests.
 void SwipeStage(GameDriver& game, bool deeper);
 
+// Plays an attempt that closes the claw in the open sky, until it has failed.
+bool GrabThinAir(GameDriver& game);
 // After an attempt has been decided: closes its window, and any level-up, and waits for the garden to come back.
 bool FinishAttempt(GameDriver& game);
 

@@ -18,12 +18,12 @@ void BuildBuyMissingRunesWindow(Node& root, WBuyMissingRunes& window) {
   }
   const Pieces content{
       Row(runes).On("card").Pad({30, 20, 30, 26}).Gap(14),
-      Paragraph().Named("Message").FontSize(30).Bind(window.descText),
+      Paragraph().Named("Message").FontSize(27).Bind(window.descText),
       GemButton("Buy Button", window.priceText).Reports(window, "buy"),
       CloseButton().OnClick(window, window.CloseAction()),
       ItemsPanelInWindow(ItemsSubType::Diamond).Anchor(kTop, 0, 100).Bind(window.gemsPanel),
   };
-  Dialog("Missing Runes", content).AddTo(root);
+  Dialog("Missing Runes", content).Width(660).AddTo(root);
 }
 
 }  // namespace yumblet

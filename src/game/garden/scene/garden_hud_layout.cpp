@@ -25,7 +25,7 @@ using Garden = GardenSceneController;
 constexpr float kTopRowY = -48;
 // The second row's pieces hang 70 below this line, and the bottom row's stand 75 above this one.
 constexpr float kSecondRowTop = 74;
-constexpr float kBottomRowFoot = 30;
+constexpr float kBottomRowFoot = 68;
 constexpr float kBottomRowY = 75;
 constexpr float kCatchButtonY = 166;
 constexpr float kBoosterPanelY = 250;
@@ -71,10 +71,8 @@ Piece Balances() {
 }
 
 Piece GardenInfo(Garden& garden) {
-  const Piece countdown = Caption().Named("Respawn Countdown").FontSize(25).Do([&garden](Node& node) {
-    auto& clock = node.Add<CooldownTextController>();
-    clock.isDaily = true;
-    garden.Listen(clock.onCdComplete, [&garden] { garden.AutoRespawnCooldownReached(); });
+  const Piece countdown = Caption().Named("Respawn Countdown").FontSize(25).Do([](Node& node) {
+    node.Add<CooldownTextController>().isDaily = true;
   });
   const Piece left = Caption("0/0").Named("Monsters Left").FontSize(30).Bind(garden.monstersLeftText);
   return Column({

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/core/core.h"
+#include "game/core/time_manager.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/scene/garden_view.h"
@@ -37,8 +38,17 @@ bool GardenSceneController::IsDailyRespawnDue() {
          !Core::Instance().cooldownManager->IsOnCooldown(CooldownID::MonsterAutoRespawn);
 }
 
+// This goes by the date and not by the countdown on screen, which may be hidden at midnight or skip past it.
+Routine GardenSceneController::WatchForMidnight() {
+  const auto today = [] { return Core::Instance().timeManager->serverTime.Date(); };
+  for (;;) {
+    co_await Until([today, day = today()] { return today() > day && !Core::Instance().isLoadingScene; });
+    AutoRespawnCooldownReached();
+  }
+}
+
 void GardenSceneController::AutoRespawnCooldownReached() {
-  if (gameState != GardenGameState::Idle || Core::Instance().isLoadingScene) return;
+  if (gameState != GardenGameState::Idle) return;
   if (isVisiting) Core::Instance().firebaseManager->VisitGarden(visitedPlayerId);
   if (IsDailyRespawnDue()) Respawn(false);
 }

@@ -80,6 +80,7 @@ void GardenSceneController::Start() {
   }
   RefreshClawTriggerButton();
   CreatePowdersParticle();
+  StartRoutine(WatchForMidnight());
 }
 
 void GardenSceneController::OnDestroy() {

@@ -49,8 +49,8 @@ void BuildMonsterCaughtWindow(Node& root, WMonsterCaught& window) {
   const Pieces content{
       Group("Card", card).Size(500, 420),
       Column({
-                 Caption().Named("Monster Name").FontSize(60).Shrink().Size(520, 74).Bind(window.monsterNameText),
-                 Caption().Named("Rarity").FontSize(34).Bind(window.rarityText),
+                 Title().Named("Monster Name").FontSize(60).Shrink().Size(520, 74).Bind(window.monsterNameText),
+                 Title().Named("Rarity").FontSize(34).Bind(window.rarityText),
              })
           .Gap(0),
       TextButton("OK Button", "OK", Skin::Red).Width(280).OnClick(window, window.CloseAction()),

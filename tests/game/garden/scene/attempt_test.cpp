@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "game/garden/monster_rules.h"
 #include "garden_fixture.h"
 #include "support/game/claw_bot.h"
 
@@ -19,7 +18,8 @@ class AttemptTest : public GardenTest {
 
   bool Catch() { return ClawBot(*game).Attempt(0) == GardenGameState::Succeed; }
   bool Start() {
-    return game->Tap("Claw Trigger Button") && game->RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+    return game->Tap("Claw Trigger Button") &&
+           game->RunUntil([] { return Garden().gameState == GardenGameState::Started; });
   }
   const MonsterPlayerData& Progress() const { return player.monsters.at(before.monstersInGarden[0]); }
 };
@@ -145,9 +145,7 @@ TEST_F(AttemptTest, TheAliensGardenRemembersCatchesWithoutALog) {
 }
 
 TEST_F(AttemptTest, AnEmptyGrabFailsAndReloads) {
-  ASSERT_TRUE(Enter() && Start() && game->Tap("Claw Trigger Button"));
-  game->Run(1.2F);
-  ASSERT_TRUE(game->Tap("Claw Trigger Button") && AwaitWindow(*game, "WInfo"));
+  ASSERT_TRUE(Enter() && GrabThinAir(*game) && AwaitWindow(*game, "WInfo"));
   EXPECT_TRUE(game->IsTextShowing("Oops! Better luck next time!"));
   EXPECT_THAT(AnalyticsEvents(*game, "catch_"), ElementsAre(HasSubstr("Nothing")));
   EXPECT_EQ(local.hideFirefliesCount, 1);

@@ -52,9 +52,9 @@ TEST_F(GardenGallery, StagesAndMachines) {
   for (const int level : {0, 1, 6, 11}) {
     player.machinesLevel.assign(3, level);
     ASSERT_TRUE(game->GoTo(SceneID::GardenScene));
-    for (int stage = 1; stage <= 3; ++stage) {
+    for (int stage = 0; stage <= 3; ++stage) {
+      SwipeStage(*game, /*deeper=*/stage > 0);
       Shoot(fmt::format("stage_{}_machine_level_{}", stage, level));
-      SwipeStage(*game, /*deeper=*/true);
     }
   }
 }
@@ -82,8 +82,8 @@ TEST_F(GardenGallery, Upgrading) {
   before.machinesLevel = {5, 15, 2};
   before.shards = {1200, 37, 30, 40, 9};
   before.activePowderCount = 1;
-  device.upgradesTooltipShown = false;
-  ASSERT_TRUE(Enter() && game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines") && game->Tap("Upgrade Button"));
+  ASSERT_TRUE(Enter() && game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines") &&
+              game->Tap("Upgrade Button"));
   Shoot("missing_runes", 1);
   ASSERT_TRUE(game->Tap("Buy Button") && AwaitWindow(*game, "WMachines") && game->ScrollTo("Machine 3/Upgrade Button"));
   Shoot("machines_end", 2);
@@ -114,7 +114,6 @@ TEST_F(GardenGallery, Attempt) {
 }
 
 TEST_F(GardenGallery, FailureAndOffers) {
-  device.lastClawUsed = 0;
   ASSERT_TRUE(Enter());
   GardenSceneController::sessionConsecutiveFailCount = 2;
   ASSERT_TRUE(game->Tap("Claw Trigger Button"));
@@ -126,6 +125,16 @@ TEST_F(GardenGallery, FailureAndOffers) {
   Shoot("failed", 1);
   ASSERT_TRUE(FinishAttempt(*game) && AwaitWindow(*game, "WConfirmation"));
   Shoot("fireflies_offer");
+}
+
+TEST_F(GardenGallery, RespawnLesson) {
+  MarkCaught(3);
+  before.cooldowns.clear();
+  ASSERT_TRUE(Enter());
+  for (const int step : {4, 5}) {
+    ASSERT_TRUE(FollowTutorial(*game, "respawn_monsters", {}, step));
+    Shoot(fmt::format("respawn_lesson_{}", step), 1.5F);
+  }
 }
 
 TEST_F(GardenGallery, FirstLesson) {

@@ -50,21 +50,24 @@ class GardenTest : public testing::Test {
   // Enters the catches of the first slots into the device's log.
   void MarkCaught(int slots) {
     for (int slot = 0; slot < slots; ++slot) {
-      device.gardenLogs.push_back({"me", true, before.monstersInGarden[slot], before.monstersInGardenIds[slot], slot + 1});
+      device.gardenLogs.push_back(
+          {"me", true, before.monstersInGarden[slot], before.monstersInGardenIds[slot], slot + 1});
     }
   }
 
   // The neighbour catches the monster of a slot of the own garden.
   void LogNeighboursCatch(int slot) {
-    game->WriteCloud(
-        fmt::format("player_public_write/{}/gardenLog/L{}", game->UserId(), Core::Instance().timeManager->serverTime.ticks),
-        {{"rodozaz", kNeighbour},
-         {"claimed", false},
-         {"monsterId", player.monstersInGarden[slot]},
-         {"slotId", player.monstersInGardenIds[slot]}});
+    game->WriteCloud(fmt::format("player_public_write/{}/gardenLog/L{}", game->UserId(),
+                                 Core::Instance().timeManager->serverTime.ticks),
+                     {{"rodozaz", kNeighbour},
+                      {"claimed", false},
+                      {"monsterId", player.monstersInGarden[slot]},
+                      {"slotId", player.monstersInGardenIds[slot]}});
   }
 
-  void HoldSaves() { game->faults.Add({.fault = cloud::Fault::Hang, .when = cloud::Calls(cloud::RequestKind::Update)}); }
+  void HoldSaves() {
+    game->faults.Add({.fault = cloud::Fault::Hang, .when = cloud::Calls(cloud::RequestKind::Update)});
+  }
   void ReleaseSaves() {
     game->faults.Clear();
     game->faults.Release();
@@ -79,7 +82,8 @@ class GardenTest : public testing::Test {
   static bool IsAnyWindowOpen() { return Core::Instance().windowManager->currentActiveWindow() != nullptr; }
   static float CameraHeight() { return Camera::Main()->GetNode().position.y; }
   static int MonstersPlaced() {
-    return static_cast<int>(std::ranges::count_if(Garden().monstersGOs, [](Ref<Node> node) { return node != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(Garden().monstersGOs, [](Ref<Node> node) { return node != nullptr; }));
   }
 
   PlayerData before = VeteranPlayer();

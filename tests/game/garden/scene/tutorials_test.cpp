@@ -1,7 +1,5 @@
 #include "engine/scene/scenes.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "garden_fixture.h"
-#include "support/game/claw_bot.h"
 #include "support/game/playthrough.h"
 #include "support/game/tutorial_follower.h"
 
@@ -48,8 +46,8 @@ TEST_F(GardenTutorialsTest, FreeClaws) {
   before.gotFreeClaws = false;
   before.superClaws = 0;
   ASSERT_TRUE(Enter());
-  GardenSceneController::sessionConsecutiveFailCount = 3;
-  ASSERT_TRUE(game->GoTo(SceneID::GardenScene) && PlayFreeClawsTutorial(*game));
+  for (int failure = 0; failure < 3; ++failure) ASSERT_TRUE(GrabThinAir(*game) && FinishAttempt(*game));
+  ASSERT_TRUE(PlayFreeClawsTutorial(*game));
   const int gift = player.superClaws;
   ASSERT_TRUE(game->RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
   EXPECT_NE(Scenes::Find("claw_super"), nullptr);
