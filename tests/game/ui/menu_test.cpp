@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu_controller.h"
+#include "support/game/garden_steps.h"
 #include "ui_fixture.h"
 
 namespace yumblet {
@@ -16,8 +17,7 @@ TEST_F(SideMenu, LeadsFromSceneToScene) {
   ASSERT_TRUE(game.WaitForScene(SceneID::PrizeMachineScene));
   EXPECT_FALSE(game.IsShowing("Btn Prize"));
   game.Tap("Btn Catch");
-  ASSERT_TRUE(game.WaitForScene(SceneID::GardenScene));
-  ASSERT_TRUE(game.WaitUntilAtRest());
+  ASSERT_TRUE(AwaitGarden(game));
   game.Tap("Btn Home");
   EXPECT_TRUE(game.WaitForScene(SceneID::HomeScene));
 }
