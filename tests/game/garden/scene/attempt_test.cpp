@@ -75,6 +75,8 @@ TEST_F(AttemptTest, GesturesLeaveTheScreenFreeOfButtons) {
 TEST_F(AttemptTest, ACatchIsSavedLoggedAndShown) {
   before.monsters.at(before.monstersInGarden[0]) = {};
   device.triggerReviewStep = 1;
+  // The last catcher's clock was ahead, so the log's listener starts beyond this catch.
+  device.gardenLogLastFetched = (EngineDriverOptions().start + std::chrono::minutes(5)).ticks;
   ASSERT_TRUE(Enter());
   GardenSceneController::sessionConsecutiveFailCount = 2;
   ASSERT_TRUE(Start());
