@@ -12,33 +12,36 @@ using namespace kit;
 
 namespace {
 
-constexpr float kButtonSize = 76;
+constexpr float kButtonSize = 74;
 
 Piece Rank(NeighbourItemController& row) {
   const Piece number = Caption().Named("Rank Text").FontSize(32).At(0, 2).Bind(row.rankText);
-  return Group("Rank", {Picture("rank_4").Scale(Vec2(0.8F)).Bind(row.rankBG).With({number})}).Size(52, 64);
+  return Group("Rank", {Picture("rank_4").Scale(Vec2(0.8F)).Bind(row.rankBG).With({number})}).Size(54, 64);
 }
 
 // The mask keeps the longest of names off the buttons.
 Piece NameAndExperience(NeighbourItemController& row) {
   const Pieces lines{
-      Title().Named("Name Text").FontSize(32).AlignText(kLeft).Shrink().Stretch({0, 0, 0, 38}).Bind(row.nameText),
-      Icon("exp", 30).Anchor(kBottomLeft, 15, 20),
-      Label().Named("Exp Text").FontSize(24).AlignText(kLeft).Shrink().Stretch({36, 44, 0, 2}).Bind(row.expText),
+      Paragraph().Named("Name Text").Set<Text>([](Text& name) { name.font = Font::Heading; }).Tint(kPlum).FontSize(32).AlignText(kLeft).Shrink().Stretch({0, 0, 0, 34}).Bind(row.nameText),
+      Icon("exp", 30).Anchor(kBottomLeft, 15, 17),
+      Label().Named("Exp Text").FontSize(24).AlignText(kLeft).Shrink().Stretch({36, 56, 0, 2}).Bind(row.expText),
   };
-  return Group("Name", lines).Height(84).Flex().Add<Mask>();
+  return Group("Name", lines).Height(88).Flex().Add<Mask>();
 }
 
 Piece Buttons(NeighbourItemController& row, PlayerIdType kind) {
   const auto round = [&row](std::string name, Sprite icon, Skin skin, std::string btnName, float size = kButtonSize) {
     return RoundButton(std::move(name), std::move(icon), skin, size).Reports(row, std::move(btnName));
   };
-  const Piece catchFriend = round("Button Catch", "catch_icon_friend", Skin::Green, "garden");
+  const auto answer = [&row](const std::string& text, Skin skin, std::string btnName) {
+    return TextButton("Button " + text, text, skin).Size(128, 70).FontSize(28).Reports(row, std::move(btnName));
+  };
+  const Piece catchFriend = round("Button Catch", "catch_icon_friend", Skin::Yellow, "garden");
   switch (kind) {
     case PlayerIdType::Neighbors:
       return Row({
           Row({round("Button Own Home", "icon_home", Skin::Blue, "home"),
-               round("Button Own Garden", "catch_icon", Skin::Green, "garden")})
+               round("Button Own Garden", "catch_icon", Skin::Yellow, "garden")})
               .Gap(4)
               .Bind(row.selfPanel),
           Row({round("Button Remove", "icon_trash", Skin::Red, "remove_neighbour", 54).Bind(row.removeButton),
@@ -47,12 +50,10 @@ Piece Buttons(NeighbourItemController& row, PlayerIdType kind) {
               .Bind(row.friendPanel),
       });
     case PlayerIdType::Requests:
-      return Row({round("Button Decline", "icon_cross", Skin::Red, "decline"),
-                  round("Button Accept", "icon_tick", Skin::Green, "accept")})
-          .Gap(12);
+      return Row({answer("Decline", Skin::Red, "decline"), answer("Accept", Skin::Green, "accept")}).Gap(6);
     case PlayerIdType::FbFriends:
       return Row({catchFriend.Bind(row.fbGardenButton),
-                  round("Button Add", "icon_add_neighbour", Skin::Yellow, "add_as_neighbour").Bind(row.fbAddButton)});
+                  round("Button Add", "icon_add_neighbour", Skin::Green, "add_as_neighbour").Bind(row.fbAddButton)});
     case PlayerIdType::Leaderboards:
       return Row({catchFriend.Bind(row.fbGardenButton),
                   round("Button Visit", "icon_visit", Skin::Blue, "garden").Bind(row.visitButton)});
@@ -68,7 +69,7 @@ Piece PlayerRow(NeighbourItemController& row, PlayerIdType kind) {
       NameAndExperience(row),
       Buttons(row, kind).Named("Buttons"),
   };
-  return Row(parts).On("row").Bind(row.bgImg).Height(116).Pad({12, 6, 14, 14}).Gap(14);
+  return Row(parts).On("row").Bind(row.bgImg).Height(116).Pad({12, 6, 14, 14}).Gap(12);
 }
 
 }  // namespace

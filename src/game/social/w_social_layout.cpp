@@ -10,14 +10,14 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kWell{632, 780};
+constexpr Vec2 kWell{616, 780};
 
 WSocial::Tab& TabOf(WSocial& window, PlayerIdType kind) { return window.tabs.at(static_cast<size_t>(kind)); }
 
 Piece TabBar(WSocial& window) {
   const auto tab = [&window](PlayerIdType kind, const std::string& text, std::string btnName) {
     return Tab("Tab " + text, text)
-        .Width(132)
+        .Width(130)
         .FontSize(26)
         .Bind(TabOf(window, kind).marker)
         .Reports(window, std::move(btnName));
@@ -32,7 +32,7 @@ Piece TabBar(WSocial& window) {
       Group("Invite", {RoundButton("Tab Invite", "icon_plus", Skin::Green, 68).At(0, 4).Reports(window, "invite")})
           .Size(68, 72),
   };
-  return Row(tabs).Named("Tabs").Width(kWell.x).Pad({20, 0, 4, 0}).Gap(0).Align(kBottom);
+  return Row(tabs).Named("Tabs").Width(kWell.x).Pad({18, 0, 2, 0}).Gap(0).Align(kBottom);
 }
 
 Piece Panel(WSocial& window, PlayerIdType kind, std::string name) {
@@ -67,7 +67,7 @@ void BuildSocialWindow(Node& root, WSocial& window) {
       Title().Named("Count Text").FontSize(28).Anchor(kBottom, 0, 56).Bind(window.neighborsInfoText),
       CloseButton().Reports(window, "close"),
   };
-  Dialog("Neighbors", content).Width(kWell.x + 56).Pad({28, 72, 28, 82}).Gap(0).AddTo(root);
+  Dialog("Neighbors", content).Width(kWell.x + 52).Pad({26, 72, 26, 82}).Gap(0).AddTo(root);
 }
 
 }  // namespace yumblet

@@ -8,11 +8,11 @@ namespace yumblet::kit {
 
 Piece PlayerPortrait(float size, Ref<ProfilePicController>& picture, Ref<Text>& levelText) {
   const Piece frame = Picture("avatar_frame");
-  const Piece level = Caption().Named("Level Text").FontSize(28).At(0, -2).Bind(levelText);
+  const Piece level = Caption().Named("Level Text").FontSize(30).At(0, -3).Bind(levelText);
   const Pieces parts{
       Icon("default_profile", 96).Named("Profile Pic").Add<ProfilePicController>().Bind(picture),
       frame,
-      Icon("exp", 58).Named("Level").At(-40, -34).With({level}),
+      Icon("exp", 66).Named("Level").At(-34, -32).With({level}),
   };
   return Group("Portrait", {Group("Parts", parts).Scale(Vec2(size / Sprite("avatar_frame")->size.x))}).Size(size, size);
 }
