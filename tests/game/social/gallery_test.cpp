@@ -1,5 +1,4 @@
 #include "cloud/client.h"
-#include "engine/screen.h"
 #include "game/ui/window_manager.h"
 #include "social_fixture.h"
 
@@ -30,53 +29,42 @@ class SocialGallery : public testing::Test {
     Core::Instance().windowManager->CloseAllWindow();
   }
 
-  // The screen must follow a change of shape and keep that control within reach.
-  void Exhibit(const std::string& name, std::string_view control) {
-    const std::pair<const char*, Vec2> shapes[] = {{"_narrow", {720, 1560}}, {"_wide", {960, 1280}}, {"", {720, 1280}}};
-    for (const auto& [suffix, size] : shapes) {
-      Screen::Resize(size);
-      game.Run(0.6F);
-      EXPECT_TRUE(game.CanTap(control)) << name << suffix;
-      game.Screenshot("social_" + name + suffix);
-    }
-  }
-
   GameDriver game{{.player = WithNeighbours(VeteranPlayer(), 3)}};
 };
 
 TEST_F(SocialGallery, FourTabs) {
   for (const char* sender : {"n3", "n4"}) game.WriteCloud(InboxOf(game.UserId()) + "/" + sender, "pending");
   ASSERT_TRUE(OpenSocialWindow(game));
-  Exhibit("neighbours", "Row n0/Button Remove");
+  ExhibitInAllShapes(game, "neighbours", "Row n0/Button Remove");
   game.Tap("Tab Requests");
-  Exhibit("requests", "Row n4/Button Accept");
+  ExhibitInAllShapes(game, "requests", "Row n4/Button Accept");
   game.Tap("Tab Leaders");
-  Exhibit("leaders", "Row n3/Button Visit");
+  ExhibitInAllShapes(game, "leaders", "Row n3/Button Visit");
   game.Tap("Tab Facebook");
-  Exhibit("friends_logged_out", "Login Button");
+  ExhibitInAllShapes(game, "friends_logged_out", "Login Button");
   ASSERT_TRUE(game.Tap("Login Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
-  Exhibit("reward", "OK Button");
+  ExhibitInAllShapes(game, "reward", "OK Button");
   ASSERT_TRUE(AnswerDialog(game, "50 Gems"));
   game.Run(3);
-  Exhibit("friends", "Row n5/Button Add");
+  ExhibitInAllShapes(game, "friends", "Row n5/Button Add");
 }
 
 TEST_F(SocialGallery, NoNeighbours) {
   SaveManager::playerData.neighbours.clear();
   ASSERT_TRUE(OpenSocialWindow(game));
-  Exhibit("no_neighbours", "Tab Invite");
+  ExhibitInAllShapes(game, "no_neighbours", "Tab Invite");
 }
 
 TEST_F(SocialGallery, ConnectWindow) {
   Core::Instance().windowManager->ShowWindow("WConnectFB");
-  Exhibit("connect", "Connect Button");
+  ExhibitInAllShapes(game, "connect", "Connect Button");
   ASSERT_TRUE(game.Tap("Connect Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
   EXPECT_TRUE(AnswerDialog(game, "successfully connected"));
 }
 
 TEST_F(SocialGallery, GardenLog) {
   Core::Instance().windowManager->ShowWindow("WGardenLog");
-  Exhibit("log_empty", "WGardenLog/Close Button");
+  ExhibitInAllShapes(game, "log_empty", "WGardenLog/Close Button");
   game.Tap("WGardenLog/Close Button");
   const std::string ownId = game.UserId();
   for (int number = 0; number < 7; ++number) {
@@ -84,7 +72,7 @@ TEST_F(SocialGallery, GardenLog) {
   }
   game.Run(0.6F);
   Core::Instance().windowManager->ShowWindow("WGardenLog");
-  Exhibit("log", "Claim Button");
+  ExhibitInAllShapes(game, "log", "Claim Button");
 }
 
 }  // namespace
