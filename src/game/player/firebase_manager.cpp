@@ -9,7 +9,7 @@
 #include "game/player/busy_spinner.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
-#include "game/player/save_manager.h"
+#include "game/player/save_queue.h"
 #include "game/player/wifi_panel.h"
 #include "game/social/public_data_handler.h"
 #include "game/ui/global_popup_manager.h"
@@ -94,6 +94,7 @@ void FirebaseManager::OnConnectionIdChanged(const cloud::ListenerEvent& event) {
   Log::Info("Connection ID changed! (main thread): {}", event.snapshot.RawJson());
   if (event.snapshot.AsText() == currentConnectionId_) return;
 
+  SaveManager::RefuseSavesUntilReInit();
   Core::Instance().globalPopupManager->ShowPopupMessage(
       "Another device has just logged into the game with your account.\n\n"
       "For security reasons, you've been kicked out of the game",

@@ -25,7 +25,7 @@ constexpr std::array kReportedLoginDays{2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 100,
 
 bool isMachinesLevelQueued = false;
 int savesInFlight = 0;
-std::optional<int> failedGeneration;
+std::optional<int> refusingGeneration;
 
 FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
 
@@ -93,7 +93,7 @@ Routine Save(SaveOptions options, Promise<> outcome) {
   block.End();
   SaveManager::ClearSaveQueue();
   if (update.Failed()) {
-    failedGeneration = generation;
+    SaveManager::RefuseSavesUntilReInit();
     Log::Warning("A save has failed: {}", update.Error().message);
     // The spinner turns on behind the popup, until the player's retry resets it.
     spinner.Detach();
@@ -146,9 +146,7 @@ void SaveManager::AddToSaveQueueMachinesLevel() {
 }
 
 AnyTask SaveManager::SaveToFirebaseAllQueued(SaveOptions options) {
-  // The scene that plays on behind the falling curtain has a state that is being given up, perhaps another account's.
-  // And after a failure nobody knows what the cloud holds: a later version could hide a change whose answer was lost.
-  if (Core::reInitializing || failedGeneration == Core::Instance().Generation()) {
+  if (!AcceptsSaves()) {
     ClearSaveQueue();
     const AnyTask refused = FailedTask({.message = "No save is sent until the game has been re-initialised"});
     PendingChange::SentWith(refused);
@@ -162,6 +160,12 @@ AnyTask SaveManager::SaveToFirebaseAllQueued(SaveOptions options) {
   Firebase().WatchConnection(outcome.GetTask(), /*darkBG=*/false);
   return outcome.GetTask();
 }
+
+void SaveManager::RefuseSavesUntilReInit() { refusingGeneration = Core::Instance().Generation(); }
+
+// The scene that plays on behind the falling curtain has a state that is being given up, perhaps another account's.
+// And after a failure nobody knows what the cloud holds: a later version could hide a change whose answer was lost.
+bool SaveManager::AcceptsSaves() { return !Core::reInitializing && refusingGeneration != Core::Instance().Generation(); }
 
 void SaveManager::ClearSaveQueue() {
   saveQueue.clear();

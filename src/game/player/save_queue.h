@@ -51,6 +51,10 @@ void AddToSaveQueueMachinesLevel();
 AnyTask SaveToFirebaseAllQueued(SaveOptions options = {});
 void ClearSaveQueue();
 
+// For a state that has fallen behind the cloud's: a new data version would make it pass as current.
+void RefuseSavesUntilReInit();
+bool AcceptsSaves();
+
 // The saves whose completion has yet to run.
 int SavesInFlight();
 

@@ -67,7 +67,7 @@ Routine FacebookManager::Connect(std::string fbId, Action successAction) {
     const Hold spinner = Firebase().HoldSpinner();
     const Task<cloud::User> link = Auth().LinkWithCredential(CurrentCredential());
     co_await link;
-    co_await Until(IsInGameScene);
+    co_await Until(MayChangeState);
     if (link.Failed() && link.Error().code == cloud::kCredentialInUse) {
       if (IsDevelopmentBuild()) Log::Info("The social account belongs to another cloud account");
       StartRoutine(LoadAnotherPlayerData(fbId));

@@ -49,7 +49,7 @@ Routine FacebookManager::LogIn(Action successAction, FailAction failAction, bool
   const Task<platform::AccessToken> login = Network().LogIn({platform::kFriendsPermission});
   co_await login;
   // The player may have been away for so long that the game is booting again.
-  co_await Until(IsInGameScene);
+  co_await Until(MayChangeState);
   spinner.End();
   if (const std::string error = ErrorOf(login); !error.empty()) {
     if (IsDevelopmentBuild()) Log::Info("Social login: {}", error);

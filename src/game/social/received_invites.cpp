@@ -65,7 +65,7 @@ void PublicDataHandler::ListenDynamicLinks() {
 
 // A link often wakes a game that then boots again, so invites wait for a game scene, and are followed one at a time.
 void PublicDataHandler::Update() {
-  if (waitingInvites_.empty() || !IsInGameScene() || IsPending(kFollowInvite)) return;
+  if (waitingInvites_.empty() || !MayChangeState() || IsPending(kFollowInvite)) return;
   const std::string inviterId = waitingInvites_.front();
   waitingInvites_.erase(waitingInvites_.begin());
   StartRoutine(std::string(kFollowInvite), FollowInvite(inviterId));

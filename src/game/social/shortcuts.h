@@ -6,6 +6,7 @@
 
 #include "game/core/core.h"
 #include "game/player/firebase_manager.h"
+#include "game/player/save_queue.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/window_manager.h"
 
@@ -25,10 +26,10 @@ std::vector<std::string> KeysOf(const std::map<std::string, Value>& byId) {
   return ids;
 }
 
-// False during a boot, when the state in memory may be about to give way to the cloud's and must not be saved, and
-// during a scene change, which closes every window.
-inline bool IsInGameScene() {
-  return Core::initialSceneLoaded && !Core::reInitializing && !Core::Instance().isLoadingScene;
+// Whether what comes from outside may change the saved state now. Not during a boot or once another device has taken
+// over, when the state in memory is to give way to the cloud's, and not during a scene change, which closes every window.
+inline bool MayChangeState() {
+  return Core::initialSceneLoaded && !Core::Instance().isLoadingScene && SaveManager::AcceptsSaves();
 }
 
 }  // namespace yumblet::social

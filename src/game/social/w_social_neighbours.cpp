@@ -79,6 +79,7 @@ void WSocial::OnRequestsUpdated() {
 Routine WSocial::ProcessRequests() {
   processing_ = true;
   co_await InboxInStepWithSaves();
+  if (!SaveManager::AcceptsSaves()) co_return;
   const Neighbours::InboxNews news = Neighbours::QueueInbox();
   for (const std::string& id : news.dropped) TellOfFriend(id, "has removed you as a neighbor");
   Core::Instance().notificationsManager->UpdateNotification(NotificationID::SocialButton);

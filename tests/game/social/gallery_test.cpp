@@ -35,36 +35,36 @@ class SocialGallery : public testing::Test {
 TEST_F(SocialGallery, FourTabs) {
   for (const char* sender : {"n3", "n4"}) game.WriteCloud(InboxOf(game.UserId()) + "/" + sender, "pending");
   ASSERT_TRUE(OpenSocialWindow(game));
-  ExhibitInAllShapes(game, "neighbours", "Row n0/Button Remove");
+  ExhibitInAllShapes(game, "social_neighbours", "Row n0/Button Remove");
   game.Tap("Tab Requests");
-  ExhibitInAllShapes(game, "requests", "Row n4/Button Accept");
+  ExhibitInAllShapes(game, "social_requests", "Row n4/Button Accept");
   game.Tap("Tab Leaders");
-  ExhibitInAllShapes(game, "leaders", "Row n3/Button Visit");
+  ExhibitInAllShapes(game, "social_leaders", "Row n3/Button Visit");
   game.Tap("Tab Facebook");
-  ExhibitInAllShapes(game, "friends_logged_out", "Login Button");
+  ExhibitInAllShapes(game, "social_friends_logged_out", "Login Button");
   ASSERT_TRUE(game.Tap("Login Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
-  ExhibitInAllShapes(game, "reward", "OK Button");
+  ExhibitInAllShapes(game, "social_reward", "OK Button");
   ASSERT_TRUE(AnswerDialog(game, "50 Gems"));
   game.Run(3);
-  ExhibitInAllShapes(game, "friends", "Row n5/Button Add");
+  ExhibitInAllShapes(game, "social_friends", "Row n5/Button Add");
 }
 
 TEST_F(SocialGallery, NoNeighbours) {
   SaveManager::playerData.neighbours.clear();
   ASSERT_TRUE(OpenSocialWindow(game));
-  ExhibitInAllShapes(game, "no_neighbours", "Tab Invite");
+  ExhibitInAllShapes(game, "social_no_neighbours", "Tab Invite");
 }
 
 TEST_F(SocialGallery, ConnectWindow) {
   Core::Instance().windowManager->ShowWindow("WConnectFB");
-  ExhibitInAllShapes(game, "connect", "Connect Button");
+  ExhibitInAllShapes(game, "social_connect", "Connect Button");
   ASSERT_TRUE(game.Tap("Connect Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
   EXPECT_TRUE(AnswerDialog(game, "successfully connected"));
 }
 
 TEST_F(SocialGallery, GardenLog) {
   Core::Instance().windowManager->ShowWindow("WGardenLog");
-  ExhibitInAllShapes(game, "log_empty", "WGardenLog/Close Button");
+  ExhibitInAllShapes(game, "social_log_empty", "WGardenLog/Close Button");
   game.Tap("WGardenLog/Close Button");
   const std::string ownId = game.UserId();
   for (int number = 0; number < 7; ++number) {
@@ -72,7 +72,7 @@ TEST_F(SocialGallery, GardenLog) {
   }
   game.Run(0.6F);
   Core::Instance().windowManager->ShowWindow("WGardenLog");
-  ExhibitInAllShapes(game, "log", "Claim Button");
+  ExhibitInAllShapes(game, "social_log", "Claim Button");
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(NeighboursWindow, TheLeaderboardHoldsTheBestFiftyAndIsReadOnceInARun) {
   EXPECT_TRUE(AnswerDialog(game, "You can visit players once they reached level 2"));
 }
 
+TEST_F(NeighboursWindow, AKickedOutDeviceLeavesMessagesAndInvitesForAfterItsReload) {
+  ASSERT_TRUE(OpenSocialWindow(game));
+  game.WriteCloud("player_private/" + ownId + "/gold", 777);
+  game.WriteCloud("players/" + ownId + "/dataVersion", player.dataVersion + 1);
+  game.WriteCloud("player_private/" + ownId + "/lastConnection", "another device");
+  ASSERT_TRUE(Shows("Multiple Login"));
+  Receive("ann", "add");
+  game.Deliver({.link = InviteLink::For("bob")});
+  game.Run(1);
+
+  ASSERT_TRUE(AnswerDialog(game, "Multiple Login", "Popup Button") && game.Boot() && game.WaitUntilAtRest());
+  EXPECT_EQ(player.gold, 777);
+  EXPECT_TRUE(player.neighbours.contains("bob"));
+  EXPECT_EQ(game.ReadCloud(InboxOf(ownId) + "/ann"), "add");
+}
+
 TEST(InviteLink, OnlyTheFirstParameterCounts) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"yumblet://invite?addNeighbor=ann", "ann"},

@@ -8,6 +8,7 @@
 #include "game/social/neighbour_item_controller.h"
 #include "game/social/public_data_handler.h"
 #include "support/game/empty_scene_fixture.h"
+#include "support/game/exhibit.h"
 #include "support/game/social_steps.h"
 
 namespace yumblet {

@@ -142,12 +142,12 @@ using VisitsGallery = Visits;
 
 TEST_F(VisitsGallery, GardenAndHome) {
   ASSERT_TRUE(VisitGarden());
-  ExhibitInAllShapes(game, "visit_garden", "Visit Home Button");
+  ExhibitInAllShapes(game, "social_visit_garden", "Visit Home Button");
   ASSERT_TRUE(VisitHome());
-  ExhibitInAllShapes(game, "visit_home", "Garden Button");
+  ExhibitInAllShapes(game, "social_visit_home", "Garden Button");
   game.AddPlayer("n0", Host(2));
   ASSERT_TRUE(VisitGarden());
-  ExhibitInAllShapes(game, "visit_inactive", "Log Button");
+  ExhibitInAllShapes(game, "social_visit_inactive", "Log Button");
 }
 
 TEST(BuiltInNeighbour, BothTutorialsRunToTheirEnd) {

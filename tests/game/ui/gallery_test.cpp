@@ -1,8 +1,8 @@
-#include "engine/screen.h"
 #include "game/core/game_settings.h"
 #include "game/ui/global_popup_manager.h"
 #include "game/ui/menu_controller.h"
 #include "game/ui/widgets/item_info_ui_controller.h"
+#include "support/game/exhibit.h"
 #include "ui_fixture.h"
 
 namespace yumblet {
@@ -12,15 +12,8 @@ class UiGallery : public UiTest {
  protected:
   UiGallery() { GameSettings::showDebugPanel = false; }
 
-  // Resizes the window under the open screen, which must follow and keep that control within reach.
   void Exhibit(const std::string& name, std::string_view control) {
-    const std::pair<const char*, Vec2> shapes[] = {{"_narrow", {720, 1560}}, {"_wide", {960, 1280}}, {"", {720, 1280}}};
-    for (const auto& [suffix, size] : shapes) {
-      Screen::Resize(size);
-      Settle();
-      EXPECT_TRUE(game.CanTap(control)) << name << suffix;
-      game.Screenshot(name + suffix);
-    }
+    ExhibitInAllShapes(game, name, control);
     Windows().CloseAllWindow();
   }
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/screen.h"
+#include "support/game/game_driver.h"
+
+namespace yumblet {
+
+// Takes a picture at each shape of screen. What is open must follow the resizing and keep that control within reach.
+inline void ExhibitInAllShapes(GameDriver& game, const std::string& name, std::string_view control) {
+  const std::pair<const char*, Vec2> shapes[] = {{"_narrow", {720, 1560}}, {"_wide", {960, 1280}}, {"", {720, 1280}}};
+  for (const auto& [suffix, size] : shapes) {
+    Screen::Resize(size);
+    game.Run(0.6F);
+    EXPECT_TRUE(game.CanTap(control)) << name << suffix;
+    game.Screenshot(name + suffix);
+  }
+}
+
+}  // namespace yumblet
