@@ -165,7 +165,9 @@ void SaveManager::RefuseSavesUntilReInit() { refusingGeneration = Core::Instance
 
 // The scene that plays on behind the falling curtain has a state that is being given up, perhaps another account's.
 // And after a failure nobody knows what the cloud holds: a later version could hide a change whose answer was lost.
-bool SaveManager::AcceptsSaves() { return !Core::reInitializing && refusingGeneration != Core::Instance().Generation(); }
+bool SaveManager::AcceptsSaves() {
+  return !Core::reInitializing && refusingGeneration != Core::Instance().Generation();
+}
 
 void SaveManager::ClearSaveQueue() {
   saveQueue.clear();

@@ -22,7 +22,15 @@ Piece Rank(NeighbourItemController& row) {
 // The mask keeps the longest of names off the buttons.
 Piece NameAndExperience(NeighbourItemController& row) {
   const Pieces lines{
-      Paragraph().Named("Name Text").Set<Text>([](Text& name) { name.font = Font::Heading; }).Tint(kPlum).FontSize(32).AlignText(kLeft).Shrink().Stretch({0, 0, 0, 34}).Bind(row.nameText),
+      Paragraph()
+          .Named("Name Text")
+          .Set<Text>([](Text& name) { name.font = Font::Heading; })
+          .Tint(kPlum)
+          .FontSize(32)
+          .AlignText(kLeft)
+          .Shrink()
+          .Stretch({0, 0, 0, 34})
+          .Bind(row.nameText),
       Icon("exp", 30).Anchor(kBottomLeft, 15, 17),
       Label().Named("Exp Text").FontSize(24).AlignText(kLeft).Shrink().Stretch({36, 56, 0, 2}).Bind(row.expText),
   };

@@ -11,7 +11,7 @@ class CloudValue;
 
 // What every player may see of another. The defaults stand for whatever the cloud lacks.
 struct PlayerProfile {
-  // From a player's node under "players". Numbers are brought into their ranges.
+  // From a player's node under "players". Numbers and the name are brought within their limits.
   static PlayerProfile Read(const CloudValue& node, std::string_view defaultName = Constants::DEFAULT_PLAYER_NAME);
   // The profile of the player on this device, as it stands in memory.
   static PlayerProfile Own();

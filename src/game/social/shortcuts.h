@@ -27,7 +27,8 @@ std::vector<std::string> KeysOf(const std::map<std::string, Value>& byId) {
 }
 
 // Whether what comes from outside may change the saved state now. Not during a boot or once another device has taken
-// over, when the state in memory is to give way to the cloud's, and not during a scene change, which closes every window.
+// over, when the state in memory is to give way to the cloud's, and not during a scene change, which closes every
+// window.
 inline bool MayChangeState() {
   return Core::initialSceneLoaded && !Core::Instance().isLoadingScene && SaveManager::AcceptsSaves();
 }

@@ -7,8 +7,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::array kNames{"Marigold", "Captain Fizz", "Juniper the Very Long-Named", "Otto", "Zuzu",
-                            "Bramble",  "Wren"};
+constexpr std::array kNames{"Marigold", "Captain Fizz", "Juniper Wigglesworth", "Otto", "Zuzu", "Bramble", "Wren"};
 
 // A player with three neighbours, among four more people who all have social accounts.
 class SocialGallery : public testing::Test {

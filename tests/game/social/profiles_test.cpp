@@ -14,6 +14,7 @@ TEST_F(Profiles, WhatTheCloudLacksOrGetsWrongReadsAsTheDefault) {
       {{{"playerName", "Cy"}}, {1, "Cy", 0, ""}},
       {{{"playerLevel", 4}, {"playerName", "Cy"}, {"totalExp", 9}, {"fbId", "f"}}, {4, "Cy", 9, "f"}},
       {{{"playerLevel", "4"}, {"playerName", 7}, {"totalExp", 1.5}, {"fbId", true}}, {1, "Rodozaz", 0, ""}},
+      {{{"playerName", "Zoë with a näme that goes on"}}, {1, "Zoë with a näme that", 0, ""}},
       {{{"playerLevel", 1LL << 40}, {"totalExp", -3}}, {topLevel, "Rodozaz", 0, ""}},
   };
   for (const auto& [node, expected] : cases) {

@@ -24,9 +24,14 @@ std::vector<int> MonstersInScene() {
   return ids;
 }
 
-bool BootQuietly(GameDriver& game) {
-  HomeSceneController::connectFBPopUpShown = true;
-  return game.Boot() && game.WaitUntilAtRest();
+bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
+
+// These tests are about what a catch brings, so their catchers can afford to miss and seldom do.
+GameDriverOptions WellEquipped(PlayerData player) {
+  player.masterClaws = player.helpTokens = 20;
+  LocalData local = DeliveredTo(player);
+  local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
+  return {.player = player, .local = local};
 }
 
 // The real scenes, and a player whose one neighbour is "n0".
@@ -34,7 +39,7 @@ class Visits : public testing::Test {
  protected:
   void SetUp() override {
     game.AddPlayer("n0", Host(0));
-    ASSERT_TRUE(BootQuietly(game));
+    ASSERT_TRUE(BootToRest(game));
   }
 
   static PlayerData Host(int daysAway) {
@@ -104,10 +109,8 @@ TEST_F(Visits, APlayerWhosePublicDataIsGarbageCanBeListedAndVisited) {
   EXPECT_THAT(MonstersInScene(), testing::UnorderedElementsAre(4, 24));
   EXPECT_THAT(Visited::machinesLevel, ElementsAre(MachineLevelData::Instance().Count() - 1, 0, 0));
   EXPECT_EQ(Visited::visitedPlayerLevel, PlayerLevelData::Instance().Count());
-  game.Screenshot("social_garbage_garden");
   ASSERT_TRUE(VisitHome());
   EXPECT_THAT(MonstersInScene(), ElementsAre(3, 3));
-  game.Screenshot("social_garbage_home");
 
   game.WriteCloud("player_public_read/n0", {{"cooldowns", "x"}, {"machinesLevel", 3}, {"monstersInHome", "x"}});
   ASSERT_TRUE(VisitHome());
@@ -152,15 +155,18 @@ TEST_F(VisitsGallery, GardenAndHome) {
 
 TEST(BuiltInNeighbour, BothTutorialsRunToTheirEnd) {
   PlayerData player = VeteranPlayer();
-  player.alienMons = player.helpTokens = 0;
-  GameDriver game({.player = player, .local = DeliveredTo(player)});
+  player.alienMons = 0;
+  GameDriver game(WellEquipped(player));
   for (int slot = 0; slot < 3; ++slot) {
     game.WriteCloud(fmt::format("{}/L{}", LogOf(game.UserId()), 10 + slot),
-                    {{"rodozaz", game.UserId()}, {"claimed", true}, {"monsterId", 0}, {"slotId", player.monstersInGardenIds[slot]}});
+                    {{"rodozaz", game.UserId()},
+                     {"claimed", true},
+                     {"monsterId", 0},
+                     {"slotId", player.monstersInGardenIds[slot]}});
   }
-  ASSERT_TRUE(BootQuietly(game) && game.Tap("Garden Button") && PlayVisitNeighborTutorial(game));
+  ASSERT_TRUE(BootToRest(game) && game.Tap("Garden Button") && PlayVisitNeighborTutorial(game));
   EXPECT_EQ(game.TextOf("Visited Name"), "Ziruro");
-  EXPECT_EQ(playerData.helpTokens, 5);
+  EXPECT_EQ(playerData.helpTokens, 25);
   game.Screenshot("social_visit_alien");
 
   ASSERT_TRUE(EmptyAlienGarden(game) && PlayVisitCompletedTutorial(game));
@@ -176,7 +182,7 @@ TEST(TwoPlayers, AnInvitedNeighbourCatchesForTheOwnerWhoClaims) {
   owner.monstersInGarden[0] = kPrize;
   Playthrough story;
   story.Start({.player = owner, .local = DeliveredTo(owner), .profile = "ann"}, [&](GameDriver& ann) {
-    ASSERT_TRUE(BootQuietly(ann) && OpenSocialWindow(ann));
+    ASSERT_TRUE(BootToRest(ann) && OpenSocialWindow(ann));
     story.Tell("link", CopyInviteLink(ann));
     story.Hear("followed");
     ASSERT_TRUE(AnswerDialog(ann, "Your friend \"Bob\" has accepted") && ann.Tap("WSocial/Close Button"));
@@ -197,9 +203,11 @@ TEST(TwoPlayers, AnInvitedNeighbourCatchesForTheOwnerWhoClaims) {
     ann.ExpectMemoryEqualsCloud();
   });
 
-  const platform::LaunchRequest byLink{.link = story.Hear("link")};
-  story.Start({.player = PlayerNamed("Bob"), .profile = "bob", .launch = byLink}, [&](GameDriver& bob) {
-    ASSERT_TRUE(BootQuietly(bob));
+  GameDriverOptions guest = WellEquipped(PlayerNamed("Bob"));
+  guest.profile = "bob";
+  guest.launch.link = story.Hear("link");
+  story.Start(guest, [&](GameDriver& bob) {
+    ASSERT_TRUE(BootToRest(bob));
     story.Tell("followed");
     story.Hear("in the garden");
     ASSERT_TRUE(OpenSocialWindow(bob) && bob.Tap("Button Catch") && AwaitGarden(bob));
