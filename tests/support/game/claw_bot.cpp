@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "game/data/tutorial_data.h"
 #include "game/garden/claw/claw_controller.h"
@@ -28,33 +29,41 @@ constexpr float kTolerance = 0.1F;
 constexpr float kTop = 0.9F;
 constexpr float kBottom = 1.75F;
 constexpr float kPropellerReach = 0.9F;
-constexpr float kOpenReach = 1.32F;
+constexpr float kOpenReach = 1.4F;
 constexpr float kClosedReach = 1.1F;
 // How far ahead it looks for ledges.
 constexpr float kLookAhead = 1.5F;
 // Higher above its monster than this, it keeps to the middle.
 constexpr float kApproach = 5;
+// It touches a spirit that is this far to its side.
+constexpr float kBrush = 0.7F;
 // It grabs when the holder is this close above the monster's middle.
 constexpr float kGrabHeight = 1.5F;
 
-// The nearest x to `wanted` at which the claw clears the rock between these heights.
-float ClearOfRock(float wanted, Vec2 holder, float from, float to, float gripReach) {
-  constexpr float kFar = 4;
-  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
-  float left = -kFar;
-  float right = kFar;
-  for (float y = from; y <= to; y += 0.2F) {
-    const float reach = y > holder.y ? kPropellerReach : gripReach;
-    if (const auto hit = Physics::Raycast({0, y}, {-1, 0}, kFar, kRock)) left = std::max(left, hit.point.x + reach);
-    if (const auto hit = Physics::Raycast({0, y}, {1, 0}, kFar, kRock)) right = std::min(right, hit.point.x - reach);
+constexpr float kSurveyStep = 0.1F;
+constexpr float kSurveyDepth = 30;
+constexpr float kFar = 4;
+
+float RockBeside(float y, float side) {
+  const RaycastHit hit = Physics::Raycast({0, y}, {side, 0}, kFar, MaskOf(Layers::kCliff) | MaskOf(Layers::kWall));
+  return hit ? hit.point.x : side * kFar;
+}
+
+// The x at which the claw brushes the next spirit above it, or its own when there is none near.
+float TowardsSpirit(Vec2 holder) {
+  Vec2 next(holder.x, holder.y + 3 * kLookAhead);
+  for (const Node* node : World::Current().Roots()) {
+    const Vec2 at = node->position;
+    if (node->layer == Layers::kSpirit && at.y > holder.y && at.y < next.y) next = at;
   }
-  return left < right ? std::clamp(wanted, left, right) : (left + right) / 2;
+  return std::clamp(holder.x, next.x - kBrush, next.x + kBrush);
 }
 
 }  // namespace
 
 GardenGameState ClawBot::Attempt(std::optional<int> slot) {
   slot_ = slot;
+  if (gaps_.empty()) Survey();
   const double start = Time::Now();
   const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
   while (Garden().gameState != GardenGameState::Succeed && Garden().gameState != GardenGameState::Failed) {
@@ -76,12 +85,11 @@ void ClawBot::Move() {
   if (Garden().gameState != GardenGameState::Started) return Hold(0);
 
   const ClawController& claw = *Garden().clawController;
-  const Vec2 at = claw.holderRB->Position();
   switch (claw.clawState) {
     case ClawState::Idle: return TapButton();
     case ClawState::Dropping: return Sink(claw);
     case ClawState::Grabbing: return Hold(0);
-    case ClawState::Lifting: return SteerTo(claw, ClearOfRock(at.x, at, at.y - 1, at.y + kTop + 3, kClosedReach));
+    case ClawState::Lifting: return Rise(claw);
   }
 }
 
@@ -120,6 +128,28 @@ void ClawBot::Sink(const ClawController& claw) {
   const float lowest = std::max(at.y - kBottom - kLookAhead, goal.y);
   const float wanted = at.y - goal.y > kApproach ? 0 : goal.x;
   SteerTo(claw, ClearOfRock(wanted, at, lowest, at.y + kTop, kOpenReach));
+}
+
+void ClawBot::Rise(const ClawController& claw) {
+  const Vec2 at = claw.holderRB->Position();
+  SteerTo(claw, ClearOfRock(TowardsSpirit(at), at, at.y - kBottom, at.y + kTop + 2 * kLookAhead, kClosedReach));
+}
+
+void ClawBot::Survey() {
+  for (float y = 0; y > -kSurveyDepth; y -= kSurveyStep) gaps_.push_back({y, RockBeside(y, -1), RockBeside(y, 1)});
+}
+
+// The nearest x to `wanted` at which the claw clears the rock between these heights.
+float ClawBot::ClearOfRock(float wanted, Vec2 holder, float from, float to, float gripReach) const {
+  float left = -kFar;
+  float right = kFar;
+  for (const Gap& gap : gaps_) {
+    if (gap.y < from || gap.y > to) continue;
+    const float reach = gap.y > holder.y ? kPropellerReach : gripReach;
+    left = std::max(left, gap.left + reach);
+    right = std::min(right, gap.right - reach);
+  }
+  return left < right ? std::clamp(wanted, left, right) : (left + right) / 2;
 }
 
 void ClawBot::SteerTo(const ClawController& claw, float x) {

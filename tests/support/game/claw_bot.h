@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/garden/garden_scene_controller.h"
 #include "support/game/game_driver.h"
@@ -11,8 +12,8 @@ class ClawController;
 class Monster;
 
 // Plays catch attempts as a careful player would. It looks at the scene, and acts only through the driver's finger: it
-// steers down past the ledges and over a monster, grabs, and steers up again. It does what a tutorial asks on the way,
-// and makes no attempt to counter a struggle or to dodge a firefly.
+// steers down past the ledges and over a monster, grabs, and steers up again past any spirit in reach. It does what a
+// tutorial asks on the way, and makes no attempt to counter a struggle or to dodge a firefly.
 class ClawBot {
  public:
   explicit ClawBot(GameDriver& game) : game_(game) {}
@@ -28,11 +29,21 @@ class ClawBot {
   Action onMove;
 
  private:
+  // The open air at one height of the ravine.
+  struct Gap {
+    float y;
+    float left;
+    float right;
+  };
+
   void Move();
   bool ObeyTutorial();
   void Sink(const ClawController& claw);
+  void Rise(const ClawController& claw);
   const Monster* Quarry() const;
 
+  void Survey();
+  float ClearOfRock(float wanted, Vec2 holder, float from, float to, float gripReach) const;
   void SteerTo(const ClawController& claw, float x);
   // Holds the left (-1) or the right (1) half of the screen, or neither, for one frame.
   void Hold(int side);
@@ -40,6 +51,7 @@ class ClawBot {
 
   GameDriver& game_;
   std::optional<int> slot_;
+  std::vector<Gap> gaps_;
   int heldSide_ = 0;
   double seconds_ = 0;
 };

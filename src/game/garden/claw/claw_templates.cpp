@@ -24,10 +24,10 @@ struct ClawModel {
 };
 
 constexpr ClawModel kModels[] = {
-    {"claw_normal", 90, 30, 300, false},
-    {"claw_super", 130, 40, 320, false},
-    {"claw_ultra", 190, 50, 340, false},
-    {"claw_master", 300, 60, 370, false},
+    {"claw_normal", 82, 30, 270, false},
+    {"claw_super", 92, 31, 280, false},
+    {"claw_ultra", 106, 33, 290, false},
+    {"claw_master", 260, 60, 330, true},
 };
 
 // The whole drone weighs 30. Under this drag it is up to speed in a quarter of a second, sinks at 1.4 units a second
@@ -44,12 +44,12 @@ constexpr float kGyroSpring = 12;
 constexpr float kGyroDamping = 1.4F;
 
 // In degrees outwards from how the grips are drawn.
-constexpr AngleLimits kShoulderRange{-3, 22};
-constexpr AngleLimits kKneeRange{-10, 14};
+constexpr AngleLimits kShoulderRange{-3, 19};
+constexpr AngleLimits kKneeRange{-10, 11};
 constexpr float kGrabbingGripPower = 30;
 constexpr float kGripFriction = 0.4F;
 // From the holder: a monster that reaches into this is in the claw.
-constexpr Rect kGrabArea{{-0.25F, -1.2F}, {0.25F, -0.5F}};
+constexpr Rect kGrabArea{{-0.25F, -1.4F}, {0.25F, -0.5F}};
 
 // Rights the holder, which every bump and struggle tilts.
 class Gyro : public Component {

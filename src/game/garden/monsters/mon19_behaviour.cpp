@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tweener.h"
 #include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
@@ -60,11 +61,15 @@ Routine Mon19Behaviour::TeleportCor() {
   Sound::Play("firefly_explode");
   idlePS_->StopEmitting();
   Poof(from);
-  Animate(GetNode()).Scale(0, 0.2F);
+  // Without a size it has no shape, and would drift into the rock.
+  const Ref<Rigidbody> body = GetNode().Get<Rigidbody>();
+  body->SetVelocity(Vec2(0));
+  Animate(GetNode()).Scale(0, 0.2F).OnComplete([body] { body->type = BodyType::Static; });
   co_await Seconds(1);
 
   const Vec2 arrival = DrawArrival(from);
   GetNode().SetWorldPosition(arrival);
+  body->type = BodyType::Dynamic;
   Poof(arrival);
   Animate(GetNode()).Scale(scale, 0.5F);
   co_await Seconds(0.5F);

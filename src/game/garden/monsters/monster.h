@@ -27,6 +27,9 @@ enum class MonsterState { Idle, Panic, Struggle };
 // finish line, where the garden takes over.
 class Monster : public Component, public ContactListener, public MonsterRules {
  public:
+  // The weight of every flying monster.
+  static constexpr float normalYForceToFly = 98.1F;
+
   explicit Monster(MonsterID monsterId) : id(monsterId) {}
 
   // The range of its struggles, such as "1 - 5.5".

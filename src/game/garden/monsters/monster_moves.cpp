@@ -18,13 +18,13 @@
 namespace yumblet {
 namespace {
 
-// The weight of a flying monster.
-constexpr float kNormalYForceToFly = 98.1F;
 // Slower than this, a flying monster counts as still.
 constexpr float kStill = 0.3F;
 constexpr float kHomeCeiling = 5.5F;
 
-float DrawLift(bool isUpwards) { return kNormalYForceToFly + Random().Range(5.F, 9.F) * (isUpwards ? 1.F : -1.F); }
+float DrawLift(bool isUpwards) {
+  return Monster::normalYForceToFly + Random().Range(5.F, 9.F) * (isUpwards ? 1.F : -1.F);
+}
 
 // -1 is left, 1 right and 0 straight up.
 float DrawHopDirection(bool hasGroundLeft, bool hasGroundRight) {
@@ -96,7 +96,7 @@ Routine Monster::FlyAbout() {
 // Leans the lift the other way once the monster has picked up speed, or has hung still for too long.
 void Monster::Bob(int& stagnantCount) {
   float& lift = rb->constantForce.y;
-  const bool leansUp = lift > kNormalYForceToFly;
+  const bool leansUp = lift > normalYForceToFly;
   const float speed = rb->Velocity().y;
   const bool isStill = std::abs(speed) <= kStill;
   if (isStill ? ++stagnantCount < 16 : (speed > 0) != leansUp) return;
@@ -119,7 +119,7 @@ bool Monster::IsLeavingFlyArea() const {
 Routine Monster::PanicCor() {
   state = MonsterState::Panic;
   Sound::Play("panic");
-  if (isFlying) rb->constantForce = {0, kNormalYForceToFly};
+  if (isFlying) rb->constantForce = {0, normalYForceToFly};
   animator->Play("panic");
   if (!TutorialManager::isCaughtFirstMonster) co_return;
 

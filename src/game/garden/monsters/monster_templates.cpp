@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/selectable.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
@@ -26,12 +27,23 @@ using enum MonsterID;
 constexpr std::array kFlyers{Mon10, Mon12, Mon13, Mon14, Mon19};
 constexpr std::array kNonJumpers{Mon3, Mon16};
 
-// All weigh the same, so that a struggle's strength means the same for all.
-constexpr float kMass = 10;
+// A heavier monster bumps harder and rises more slowly. Those of the deeper stages are light, since they have more
+// time to struggle. `scripts/bench claw` shows what a change does to the catch rates.
+constexpr float kUsualMass = 10;
+constexpr std::pair<MonsterID, float> kOtherMasses[] = {
+    {Mon3, 11}, {Mon4, 11},   {Mon18, 11.5F}, {Mon19, 11},                                  // The meadow.
+    {Mon6, 9},  {Mon8, 7.5F}, {Mon11, 6.5F},  {Mon14, 5.5F}, {Mon15, 6.5F}, {Mon20, 7.5F},  // The forest.
+    {Mon9, 9},  {Mon10, 7},   {Mon16, 5.3F},  {Mon17, 6.5F},                                // The cave.
+};
 constexpr float kFriction = 0.5F;
 constexpr float kAngularDrag = 4;
 // How far the soles lie below the middle.
 constexpr float kSoles = 0.54F;
+
+float MassOf(MonsterID id) {
+  const auto* const entry = std::ranges::find(kOtherMasses, id, &std::pair<MonsterID, float>::first);
+  return entry == std::end(kOtherMasses) ? kUsualMass : entry->second;
+}
 
 // Poses a monster's picture. The body's shape stays as it is.
 struct Figure {
@@ -78,7 +90,7 @@ void AddLooks(Node& root, const std::string& key, const Monster& monster) {
 
 void BuildMonster(Node& root, MonsterID id, const std::string& key) {
   auto& body = root.Add<Rigidbody>();
-  body.mass = kMass;
+  body.mass = MassOf(id);
   body.angularDrag = kAngularDrag;
   AddSolid(root, key, Layers::kMonster).friction = kFriction;
   root.Add<Selectable>(SelectOn::FingerDown, DeselectOn::FingerUp).touchRadius = 0.6F;
@@ -86,6 +98,7 @@ void BuildMonster(Node& root, MonsterID id, const std::string& key) {
   auto& monster = root.Add<Monster>(id);
   monster.isFlying = std::ranges::count(kFlyers, id) > 0;
   monster.cantJump = std::ranges::count(kNonJumpers, id) > 0;
+  if (monster.isFlying) body.gravityScale = Monster::normalYForceToFly / (body.mass * Physics::kGravity);
   AddLooks(root, key, monster);
   if (id == Mon12) root.Add<Mon12Behaviour>();
   if (id == Mon16) root.Add<Mon16Behaviour>();

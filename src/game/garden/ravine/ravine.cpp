@@ -23,10 +23,10 @@ struct Piece {
   Vec2 at;
 };
 
-// The sides alternate, and two ledges of one side leave the claw room to get in between them.
+// An open claw just fits down the middle, and two ledges of one side leave it room to get in between them.
 constexpr Piece kLedges[] = {
-    {"ledge_meadow_2", {-3.6F, -2.8F}}, {"ledge_meadow_1", {3.7F, -6.1F}},    {"ledge_meadow_1", {-3.7F, -9.6F}},
-    {"ledge_forest_1", {3.7F, -14.6F}}, {"ledge_forest_3", {-3.85F, -18.6F}}, {"ledge_cave_2", {3.6F, -24.4F}},
+    {"ledge_meadow_2", {-3.62F, -3.3F}}, {"ledge_meadow_1", {3.8F, -6.6F}},    {"ledge_meadow_1", {-3.8F, -9.9F}},
+    {"ledge_forest_1", {3.8F, -14.6F}},  {"ledge_forest_3", {-3.92F, -18.6F}}, {"ledge_cave_2", {3.62F, -24.4F}},
     {"garden_floor", {0, -29.6F}},
 };
 
@@ -43,7 +43,7 @@ constexpr float kRockFriction = 0.7F;
 constexpr float kWallFriction = 0.05F;
 
 // An idle monster stays between these distances from the middle: off the ledge's tip, and where an open claw fits.
-constexpr float kRoamFrom = 1.55F;
+constexpr float kRoamFrom = 1.65F;
 constexpr float kRoamTo = 2.3F;
 // From a monster's spot down to the rock, and up to the top of its fly area.
 constexpr float kSpotHeight = 0.56F;
@@ -55,6 +55,8 @@ void AddRock(Node& ravine, const Sprite& sprite, Vec2 at, int layer) {
   AddSolid(rock, sprite, layer).friction = layer == Layers::kWall ? kWallFriction : kRockFriction;
 }
 
+// The turf's overhang is soft and its shape slopes inwards, so that a claw dropped near the side slides into the
+// ravine.
 void AddWalls(Node& ravine, float x) {
   for (const auto& [stage, cap, top] : kWalls) {
     for (const float y : {top, top - kWallTile}) AddRock(ravine, fmt::format("wall_{}", stage), {x, y}, Layers::kWall);

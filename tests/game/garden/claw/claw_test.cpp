@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/screen.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/claw/struggle_info.h"
+#include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/explosive.h"
+#include "game/garden/ravine/ravine.h"
+#include "game/player/local_save_manager.h"
+#include "support/engine/sound_spy.h"
+#include "support/game/catch_trial.h"
+#include "support/game/claw_bot.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kButton = "Claw Trigger Button";
+// Its struggles are too weak to matter.
+constexpr int kMeekMonster = 5;
+
+ClawController& Claw() { return *Garden().clawController; }
+Vec2 ClawPosition() { return Claw().holderRB->Position(); }
+Monster& MonsterIn(int slot) { return *Garden().monstersGOs.at(slot)->Get<Monster>(); }
+
+bool StartAttempt(GameDriver& game) {
+  return BootIntoGarden(game) && game.Tap(kButton) &&
+         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+}
+
+// Lets the bot play, and does something once when the lift has carried the monster above that height.
+GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    const bool isDue = Garden().clawController && Claw().clawState == ClawState::Lifting && Claw().monsterGrabbed &&
+                       Claw().monsterGrabbed->rb->Position().y > height;
+    if (isDue && meddle) std::exchange(meddle, {})();
+  };
+  return bot.Attempt();
+}
+
+class EverySpot : public testing::TestWithParam<int> {};
+
+TEST_P(EverySpot, CanBeReachedAndLeftWithoutTouchingRock) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, GetParam())}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  SoundSpy sounds;
+  EXPECT_EQ(ClawBot(game).Attempt(), GardenGameState::Succeed);
+  EXPECT_THAT(sounds.Take(), Not(Contains("propeller_collide")));
+}
+INSTANTIATE_TEST_SUITE_P(Claw, EverySpot, testing::Range(0, Constants::TOTAL_MONSTERS_IN_GARDEN));
+
+TEST(Claw, ANewPlayerMakesTheFirstCatch) {
+  GameDriver game;
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(ClawBot(game).Attempt(), GardenGameState::Succeed);
+}
+
+TEST(Claw, LeftAloneItStopsAtTheOpenDepthCountsDownAndFails) {
+  GameDriverOptions options = CatchTrial().Options();
+  options.player->playerLevel = 6;
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kButton);
+  ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Stage 1"); }, 1));
+  SoundSpy sounds;
+  ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Time's up!"); }));
+  EXPECT_THAT(sounds.Take(), Contains("timeout_countdown").Times(3));
+  EXPECT_NEAR(ClawPosition().y, -Ravine::maxClawDistancePerStage[0], 0.6);
+  game.Run(3.3F);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started);
+  game.Run(1);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Failed);
+}
+
+TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  for (const auto& [button, edge] : {std::pair("Left Button", -2.8), std::pair("Right Button", 2.8)}) {
+    game.Press(button);
+    game.Run(2.5F);
+    game.Release();
+    EXPECT_NEAR(ClawPosition().x, edge, 0.1);
+  }
+  SwipeStage(game, false);
+  EXPECT_EQ(Claw().clawState, ClawState::Idle);
+  game.Tap(kButton);
+  SwipeStage(game, false);
+  EXPECT_LT(Claw().holderRB->Velocity().y, -2.5);
+  SwipeStage(game, true);
+  EXPECT_EQ(Claw().clawState, ClawState::Dropping);
+}
+
+TEST(Claw, GesturesAloneDropAndGrab) {
+  GameDriverOptions options = CatchTrial().Options();
+  options.local->clawControlSetting = 1;
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  SwipeStage(game, false);
+  EXPECT_EQ(Claw().clawState, ClawState::Dropping);
+  game.Run(1);
+  EXPECT_FALSE(game.IsShowing(kButton) || game.IsShowing("Left Button"));
+  SwipeStage(game, true);
+  EXPECT_EQ(Claw().clawState, ClawState::Grabbing);
+}
+
+TEST(Claw, OnlyTheGripsHoldAMonsterAndAHighEscapeIsTeasedInSlowMotion) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  SoundSpy sounds;
+  EXPECT_EQ(AttemptWith(game, 0.8F, [] { Claw().Release(); }), GardenGameState::Failed);
+  EXPECT_THAT(sounds.Take(), testing::IsSupersetOf({"slowmo", "laugh_crazy", "failed_tease"}));
+  EXPECT_EQ(Time::scale, 1);
+}
+
+TEST(Claw, LeavingInTheMiddleOfALiftEndsTheSlowMotion) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  game.Press(Screen::size * Vec2(0.25F, 0.5F));
+  ASSERT_TRUE(game.RunUntil([] { return ClawPosition().x < -1.7; }));
+  game.Release();
+  game.Tap(kButton);
+  ASSERT_TRUE(game.RunUntil([] { return Time::scale < 0.9; }));
+  ASSERT_TRUE(game.GoTo(SceneID::HomeScene));
+  EXPECT_EQ(Time::scale, 1);
+  EXPECT_EQ(Time::fixedDelta, Time::kDefaultFixedDelta);
+}
+
+TEST(Claw, ASecondMonsterMayBeTheLastToLeave) {
+  GameDriver game(CatchTrial{.monsters = {0, 1, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  const auto put = [&game](int slot, Vec2 at) {
+    MonsterIn(slot).rb->type = BodyType::Kinematic;
+    MonsterIn(slot).GetNode().position = at;
+    game.Run(0.1F);
+  };
+  for (const int slot : {0, 1}) put(slot, ClawPosition() - Vec2(0, 1.3F));
+  ASSERT_EQ(Monster::totalColliderEnteringClawTrigger, 2);
+  for (const int slot : {0, 1}) put(slot, Ravine::spawnSpots.at(slot));
+  EXPECT_EQ(Claw().monsterGrabbed, nullptr);
+}
+
+TEST(Obstacles, ASpiritCalmsTheMonstersAndAFireflyBlowsTheClawAway) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  for (int spirit = 0; spirit < 2; ++spirit) {
+    Templates::Instantiate("energy_spirit").position = ClawPosition();
+    game.Run(1.5F);
+  }
+  EXPECT_TRUE(Claw().isCalmingActive);
+  game.Run(0.7F);
+  EXPECT_FALSE(Claw().isCalmingActive);
+  EXPECT_EQ(Scenes::Find("energy_spirit"), nullptr);
+
+  game.Tap(kButton);
+  Templates::Instantiate("firefly").position = ClawPosition() + Vec2(0.8F, 0);
+  game.Run(1.2F);
+  EXPECT_LT(ClawPosition().x, -0.3);
+  EXPECT_EQ(Explosive::TotalInstances, 0);
+}
+
+TEST(Obstacles, FirefliesKeepComingUpToTheirLimitUntilTheyAreRemoved) {
+  GameDriverOptions options = CatchTrial{.hasFireflies = true}.Options();
+  options.player->playerLevel = 6;
+  GameDriver game(options);
+  ASSERT_TRUE(BootIntoGarden(game));
+  ASSERT_TRUE(game.RunUntil([] { return Explosive::TotalInstances == 3; }));
+  EXPECT_FALSE(game.RunUntil([] { return Explosive::TotalInstances > 3; }, 12));
+  LocalSaveManager::localData.hideFirefliesCount = 3;
+  Garden().OnRemoveFirefliesAction();
+  game.Step();
+  EXPECT_FALSE(game.RunUntil([] { return Explosive::TotalInstances > 0; }, 11));
+}
+
+TEST(Monsters, TheCloudTeleportsFromABadAimAndNeverIntoRock) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(19, 1)}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  MonsterIn(1).GetNode().position = {1.1F, 1.5F};
+  game.Tap(kButton);
+  ASSERT_TRUE(game.RunUntil([] { return MonsterIn(1).GetNode().scale.y == 0; }, 4));
+  const Vec2 from = MonsterIn(1).rb->Position();
+  ASSERT_TRUE(game.RunUntil([] { return MonsterIn(1).GetNode().scale.y > 0; }, 2));
+  EXPECT_GT(glm::distance(MonsterIn(1).rb->Position(), from), 0.5);
+  EXPECT_FALSE(IsAnythingInsideRock());
+}
+
+TEST(Monsters, IdleOnesKeepToTheirLedgesAndTellTheirPower) {
+  GameDriver game(CatchTrial{.monsters = {1, 12, 18, 14, 8, 16}}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  SoundSpy sounds;
+  game.Run(25);
+  for (int slot = 0; slot < Constants::TOTAL_MONSTERS_IN_GARDEN; ++slot) {
+    EXPECT_NEAR(MonsterIn(slot).rb->Position().y, Ravine::spawnSpots.at(slot).y, 1.5) << slot;
+  }
+  EXPECT_THAT(sounds.Take(), Not(Contains("dash"))) << "Dashy is out of view";
+
+  game.Press("mon_1");
+  game.Step();
+  EXPECT_TRUE(game.IsTextShowing("Power: 1 - 5.5"));
+  game.Release();
+  EXPECT_FALSE(game.IsTextShowing("Power:"));
+}
+
+TEST(ClawGallery, ChoosingAClawAndLiftingWithIt) {
+  GameDriver game(CatchTrial{.monsters = {2, 13, 18, 6, 14, 16}, .hasFireflies = true, .runeStoneLevel = 15}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  EXPECT_FALSE(game.IsShowing("Master Claw Panel"));
+  game.Tap("Normal Claw Panel");
+  game.Run(0.7F);
+  game.Tap("Master Claw Panel");
+  game.Run(0.5F);
+  EXPECT_EQ(LocalSaveManager::localData.lastClawUsed, 3);
+  game.Screenshot("claw_boosters");
+  game.Tap("Booster Slide Button");
+  game.Run(0.7F);
+  EXPECT_TRUE(game.IsShowing("Master Claw Panel") && !game.IsShowing("Normal Claw Panel"));
+
+  std::map<std::string, std::function<bool()>> due{
+      {"claw_sinking", [] { return ClawPosition().y < -1; }},
+      {"claw_grabbing", [] { return Claw().clawState == ClawState::Grabbing; }},
+      {"claw_struggle", [] { return Garden().struggleInfo->struggleInfoGO->scale.x > 1; }},
+  };
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    const auto shot =
+        std::ranges::find_if(due, [](const auto& one) { return Garden().clawController && one.second(); });
+    if (shot != due.end()) game.Screenshot(due.extract(shot).key());
+  };
+  bot.Attempt(2);
+  EXPECT_EQ(Claw().GetNode().name, "claw_master");
+  EXPECT_TRUE(due.empty());
+}
+
+}  // namespace
+}  // namespace yumblet
