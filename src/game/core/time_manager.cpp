@@ -41,6 +41,8 @@ void TimeManager::Tick() {
 
 bool TimeManager::IsServerTimeAvailable() const { return serverTime.ticks > 0; }
 
+DateTime TimeManager::BestKnownTime() const { return IsServerTimeAvailable() ? serverTime : Time::UtcNow(); }
+
 AnyTask TimeManager::GetServerTime() {
   Log::Info("Fetching the server time...");
   const Promise<> fetch;

@@ -12,6 +12,8 @@ class TimeManager : public Component {
   // Fetches the clock. When the task has succeeded, the clock is set.
   AnyTask GetServerTime();
   bool IsServerTimeAvailable() const;
+  // The clock, or the device's time while it has not been fetched.
+  DateTime BestKnownTime() const;
 
   // Catches the clock up with the time that has really passed, and starts the game afresh after a long absence.
   void ApplicationActivated();

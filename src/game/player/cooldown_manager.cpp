@@ -14,7 +14,8 @@ namespace {
 
 namespace chrono = std::chrono;
 
-DateTime Now() { return Core::Instance().timeManager->serverTime; }
+// Reminders are scheduled also when the player leaves a boot that never reached the cloud.
+DateTime Now() { return Core::Instance().timeManager->BestKnownTime(); }
 
 CooldownData* Find(CooldownID id) {
   auto& cooldowns = SaveManager::playerData.cooldowns;

@@ -52,8 +52,7 @@ void CountLoginDay() {
 // The clock moves in whole seconds, but no two saves may share a version: a local file written between them would pass
 // as current.
 void StampVersion() {
-  const TimeManager& clock = *Core::Instance().timeManager;
-  const DateTime now = clock.IsServerTimeAvailable() ? clock.serverTime : Time::UtcNow();
+  const DateTime now = Core::Instance().timeManager->BestKnownTime();
   const DateTime previous = TimeOfVersion(playerData.dataVersion);
   const DateTime stamp = std::max(now, previous + std::chrono::milliseconds(1));
   if (stamp.Date() != previous.Date()) CountLoginDay();
