@@ -15,6 +15,7 @@
 #include "game/ui/widgets/camera_fit_screen.h"
 #include "game/ui/widgets/safe_area_panel.h"
 #include "platform/kit/kit.h"
+#include "game/services/debug_tap_area.h"
 
 namespace yumblet {
 
@@ -30,6 +31,8 @@ using PrizeTable::Places;
 constexpr std::array kHoleColors{Color::Hex(0xbfefff, 0.55F), Color::Hex(0xcfff8a, 0.55F), Color::Hex(0xffe66b, 0.85F),
                                  Color::Hex(0xffc2da, 0.55F), Color::Hex(0xe3ccff, 0.55F)};
 constexpr float kReelTurnsPerSecond = 6;
+// On the cabinet's right shoulder, where nobody taps by chance.
+constexpr Vec2 kDebugTapSpot{3.1F, 4.9F};
 // In canvas units from the cabinet's middle.
 constexpr float kConsoleY = -566;
 
@@ -208,6 +211,7 @@ void BuildPrizeMachineScene(Node& root) {
   AddJackpotEffects(root, machine);
   AddConsole(root, machine);
   AddBalances(root);
+  AddDebugTapArea(root, kDebugTapSpot);
 }
 
 }  // namespace yumblet

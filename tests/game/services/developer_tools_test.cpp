@@ -15,6 +15,9 @@
 #include "platform/social_network.h"
 #include "support/game/empty_scene_fixture.h"
 #include "support/game/journals.h"
+#include "support/game/garden_steps.h"
+#include "support/game/social_steps.h"
+#include "game/ui/window_manager.h"
 
 namespace yumblet {
 namespace {
@@ -81,22 +84,24 @@ TEST_F(LogCaptureTest, ItKeepsItsLastCharactersWholeAndTheTenthTapUploadsThem) {
 }
 
 TEST_F(LogCaptureTest, AnUploadAfterASocialLoginHoldsNoSecret) {
-  constexpr const char* kPassword = "seven purple turnips";
-  platform::SocialNetwork& social = core.services.social;
-  social.Init();
-  const auto login = social.LogIn({});
-  game.Tap("Name Field");
-  game.Type("Pip");
-  game.Tap("Password Field");
-  game.Type(kPassword);
-  game.Tap("Create Account Button");
-  ASSERT_TRUE(game.RunUntil([&] { return login.Succeeded(); }));
-  game.Run(1);
+  ASSERT_TRUE(LogInFromSettings(game, "Pip", SocialAccount::New));
+  ASSERT_TRUE(game.RunUntil([this] { return player.IsLinked(); }) && game.WaitUntilAtRest());
+  const std::string token = core.services.social.CurrentAccessToken().value().text;
+  core.windowManager->CloseAllWindow();
 
   TapArea(10);
   const std::string everything = Uploaded().get<std::string>() + Json(JournalOf(game, "crash_reports.jsonl")).dump();
-  EXPECT_THAT(everything, Not(HasSubstr(kPassword)));
-  EXPECT_THAT(everything, Not(HasSubstr(login.Result().text)));
+  EXPECT_THAT(everything, Not(HasSubstr("the password of Pip")));
+  EXPECT_THAT(everything, Not(HasSubstr(token)));
+}
+
+TEST(HiddenGestureTest, EveryGameSceneHasIt) {
+  GameDriver game({.player = VeteranPlayer()});
+  ASSERT_TRUE(game.Boot());
+  for (const SceneID scene : {SceneID::GardenScene, SceneID::PrizeMachineScene, SceneID::HomeScene}) {
+    ASSERT_TRUE(game.GoTo(scene));
+    EXPECT_TRUE(Scenes::Find("Debug Tap Area")) << Scenes::ActiveName();
+  }
 }
 
 class DeveloperPanelTest : public EmptySceneFixture {
@@ -212,6 +217,21 @@ TEST_F(DeveloperPanelTest, TheHandCanBeTheMousePointer) {
   ASSERT_TRUE(game.Boot());
   game.MoveFinger({200, 300});
   EXPECT_LT(glm::distance(Scenes::Find("Tutorial Hand")->WorldPosition(), {200, 300}), 0.1F);
+}
+
+TEST(DeveloperGardenTest, TheRespawnCommandIsFree) {
+  if (!IsDevelopmentBuild()) GTEST_SKIP() << "A release build shows no panel.";
+  GameDriver game({.player = VeteranPlayer(), .local = DeliveredTo(VeteranPlayer())});
+  GameSettings::showDebugPanel = true;
+  ASSERT_TRUE(BootIntoGarden(game));
+  const PlayerData before = SaveManager::playerData;
+
+  game.Tap("Debug Toggle");
+  game.Run(0.6F);
+  ASSERT_TRUE(game.Tap("Debug Respawn") && game.WaitUntilAtRest());
+  EXPECT_EQ(SaveManager::playerData.monstersInGardenIds, before.monstersInGardenNextIds);
+  EXPECT_EQ(SaveManager::playerData.diamonds, before.diamonds);
+  game.ExpectMemoryEqualsCloud();
 }
 
 class DeveloperGallery : public DeveloperPanelTest, public testing::WithParamInterface<Vec2> {

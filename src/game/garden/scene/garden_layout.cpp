@@ -16,11 +16,14 @@
 #include "game/garden/scene/garden_view.h"
 #include "game/ui/widgets/camera_fit_screen.h"
 #include "platform/kit/kit.h"
+#include "game/services/debug_tap_area.h"
 
 namespace yumblet {
 namespace {
 
 constexpr Color kSky = Color::Hex(0x4fb6fb);
+// In the sky over the right cliff, where nobody taps by chance.
+constexpr Vec2 kDebugTapSpot{3.1F, 4.6F};
 
 struct CameraRig {
   const char* name;
@@ -108,6 +111,7 @@ void BuildGardenScene(Node& root) {
   BuildCameras(root, garden);
   BuildInfoLabel(root, garden);
   BuildGardenHud(root, garden);
+  AddDebugTapArea(root, kDebugTapSpot);
 }
 
 void BuildPowderParticle(Node& root) {
