@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/sound.h"
 #include "engine/canvas/canvas.h"
-#include "engine/input/selectable.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweener.h"
-#include "game/core/core.h"
-#include "game/ui/tooltip_manager.h"
 #include "game/ui/widgets/panel_controller.h"
+#include "game/ui/widgets/show_tooltip_on_select.h"
 
 namespace yumblet {
 namespace {
@@ -24,14 +21,7 @@ constexpr Delay kLinger = RealSeconds(1);
 }  // namespace
 
 void CurrencyPanelController::Awake() {
-  auto& selectable = GetNode().Add<Selectable>();
-  Listen(selectable.OnSelect, [this](const Finger&) {
-    Sound::Play("pop");
-    ShowTooltip();
-  });
-  Listen(selectable.OnDeselect, [tooltips = Core::Instance().tooltipManager] {
-    if (tooltips) tooltips->HideTooltipImmediately();
-  });
+  ShowTooltipOnSelect(*this, [this] { ShowTooltip(); });
 }
 
 void CurrencyPanelController::Start() {

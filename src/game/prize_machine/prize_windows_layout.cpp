@@ -4,6 +4,7 @@
 #include "game/prize_machine/w_double_prize.h"
 #include "game/prize_machine/w_no_prize_battery.h"
 #include "platform/kit/kit.h"
+#include "game/services/ads_loading_indicator.h"
 
 namespace yumblet {
 
@@ -40,7 +41,7 @@ void BuildNoPrizeBatteryWindow(Node& root, WNoPrizeBattery& window) {
       Row({
               TextButton("Shop Button", "Shop", Skin::Blue).Width(250).Reports(window, "shop"),
               Column({
-                         WatchButton().Width(250).Reports(window, "watch"),
+                         WatchButton().Width(250).With({AdSpinner()}).Reports(window, "watch"),
                          Label().Named("Limit Text").FontSize(24).Bind(window.limitText),
                      })
                   .Gap(6),

@@ -1,10 +1,9 @@
 #include "game/economy/shop/shop_item_controller.h"
 
-#include "engine/audio/sound.h"
-#include "engine/input/selectable.h"
 #include "game/core/core.h"
 #include "game/garden/monster_rules.h"
 #include "game/ui/tooltip_manager.h"
+#include "game/ui/widgets/show_tooltip_on_select.h"
 
 namespace yumblet {
 namespace {
@@ -15,15 +14,8 @@ constexpr float kTooltipOffset = 85;
 }  // namespace
 
 void ShopItemController::Awake() {
-  const Ref<TooltipManager> tooltips = Core::Instance().tooltipManager;
-  auto& selectable = GetNode().Add<Selectable>();
-  Listen(selectable.OnSelect, [this, tooltips](const Finger&) {
-    Sound::Play("pop");
-    tooltips->ShowTooltip(title_, description_, GetNode().WorldPosition(), false, TooltipArrow::BOTTOM, kTooltipWidth,
-                          kTooltipOffset);
-  });
-  Listen(selectable.OnDeselect, [tooltips] {
-    if (tooltips) tooltips->HideTooltipImmediately();
+  ShowTooltipOnSelect(*this, [this] {
+    Core::Instance().tooltipManager->ShowTooltip(title_, description_, GetNode().WorldPosition(), false, TooltipArrow::BOTTOM, kTooltipWidth, kTooltipOffset);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "game/economy/store/iap_button.h"
 #include "game/economy/store/iap_manager.h"
 #include "platform/kit/kit.h"
+#include "game/services/ads_loading_indicator.h"
 
 namespace yumblet {
 namespace {
@@ -18,6 +19,8 @@ using namespace kit;
 constexpr Vec2 kCard{190, 292};
 constexpr Vec2 kButton{166, 70};
 constexpr float kGap = 8;
+// A pack's picture, which fits between the name and the amount.
+constexpr float kPackSide = 132;
 
 // By PowderTypes.
 constexpr std::array kFeatherPictures{"feather_red", "feather_blue", "feather_gold"};
@@ -52,7 +55,7 @@ Piece PackCard(const ShopPrices::Pack& pack, Sprite picture, const Piece& button
   const CurrencyData goods = pack.Goods();
   return Explaining(Card(goods.GetDisplayName() + " Entry", "card",
                          {
-                             Goods(Icon(std::move(picture), 150).At(0, 12)),
+                             Goods(Icon(std::move(picture), kPackSide).At(0, 9)),
                              NameLine(goods.GetDisplayName()),
                              AmountLine(fmt::format("x{}", goods.amount)),
                              button,
@@ -122,7 +125,7 @@ Piece Products(const std::array<const char*, 6>& productIds, const std::string& 
     const bool isLargest = productId == productIds.back();
     cards.push_back(Card(product.id, isLargest ? "card_gold" : "card",
                          {
-                             Goods(Icon(picturePrefix + std::to_string(cards.size() + 1), 150).At(0, 14)),
+                             Goods(Icon(picturePrefix + std::to_string(cards.size() + 1), kPackSide).At(0, 9)),
                              NameLine(product.localizedTitle),
                              AmountLine(std::to_string(IAPManager::ItemOf(product.payouts.at(0)).amount)),
                              AtFoot(PurchaseButton(product).FontSize(30)),
@@ -134,14 +137,14 @@ Piece Products(const std::array<const char*, 6>& productIds, const std::string& 
 Piece FreeRewardCard(FreeRewardsPanel& panel, size_t index) {
   FreeRewardsPanel::Slot& slot = panel.slots.at(index);
   const Piece label = Row({Icon("ads_icon", 44), Caption("FREE").FontSize(30)}).Gap(6).At(0, 5);
-  const Piece button = PictureButton(fmt::format("Free Reward {} Button", index + 1), SpriteOf(Skin::Yellow));
+  const Piece button = PictureButton(fmt::format("Free Reward {} Button", index + 1), SpriteOf(Skin::Yellow)).With({label, AdSpinner()});
   return Card(fmt::format("Free Reward {}", index + 1), "card_white",
               {
                   Goods(Piece("Item").Add<Image>().At(0, 8).Bind(slot.itemImage)),
                   NameLine({}).Bind(slot.nameText),
                   AmountLine({}).Bind(slot.amountText),
                   AtFoot(Title().Named("Status").FontSize(30).Tint(kFadedInk).Bind(slot.statusText)),
-                  AtFoot(button).With({label}).Bind(slot.button).OnClick(panel, [&panel] { panel.WatchFreeReward(); }),
+                  AtFoot(button).Bind(slot.button).OnClick(panel, [&panel] { panel.WatchFreeReward(); }),
               })
       .Bind(slot.background)
       .Add<ShopItemController>()
@@ -210,6 +213,8 @@ void BuildShopWindow(Node& root, WShop& shop) {
       .Pad({28, 62, 28, 44})
       .Gap(10)
       .At(0, -16)
+      // The close button is moved in from the screen's edge, so the ribbon makes room for it.
+      .Do([](Node& dialog) { dialog.Child("Ribbon").size.x -= 64; })
       .AddTo(root);
 }
 

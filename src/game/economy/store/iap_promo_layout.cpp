@@ -33,7 +33,7 @@ Piece PayoutCard(const CurrencyData& item, float width) {
       .Named(item.GetDisplayName())
       .Size(width, 190)
       .With({
-          Icon(item.GetTextureName(), 88).At(0, 38),
+          Icon(item.GetTextureName(), 80).At(0, 40),
           Caption(fmt::format("x{}", item.amount)).FontSize(36).Shrink().Size(width - 20, 44).At(0, -22),
           Label(item.GetDisplayName()).FontSize(20).Shrink().Size(width - 18, 26).At(0, -59),
       });
@@ -53,7 +53,7 @@ Piece Showcase(const Theme& theme, IAPPromoController& promo) {
   });
   return Group("Showcase",
                {
-                   Sunburst(470, kYellow),
+                   Sunburst(400, kYellow).At(0, -16),
                    floating,
                    Picture("burst").Size(140, 140).At(196, 84).Rotate(-12).With({Caption("DEAL!").FontSize(34)}),
                })

@@ -1,13 +1,12 @@
 #include "game/ui/widgets/item_info_ui_controller.h"
 
-#include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
-#include "engine/input/selectable.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
 #include "game/ui/tooltip_manager.h"
 #include "game/ui/ui_utilities.h"
 #include "platform/kit/kit.h"
+#include "game/ui/widgets/show_tooltip_on_select.h"
 
 namespace yumblet {
 namespace {
@@ -18,14 +17,9 @@ constexpr float kTooltipOffset = 70;
 }  // namespace
 
 void ItemInfoUIController::Awake() {
-  auto& selectable = GetNode().GetOrAdd<Selectable>();
-  Listen(selectable.OnSelect, [this](const Finger&) {
-    Sound::Play("pop");
-    Core::Instance().tooltipManager->ShowTooltip(itemData.GetDisplayName(), itemData.GetDescription(),
-                                                 GetNode().WorldPosition(), false, TooltipArrow::AUTO, kTooltipWidth,
-                                                 kTooltipOffset);
+  ShowTooltipOnSelect(*this, [this] {
+    Core::Instance().tooltipManager->ShowTooltip(itemData.GetDisplayName(), itemData.GetDescription(), GetNode().WorldPosition(), false, TooltipArrow::AUTO, kTooltipWidth, kTooltipOffset);
   });
-  Listen(selectable.OnDeselect, Utilities::HideTooltip);
 }
 
 void ItemInfoUIController::SetItem(CurrencyData item) {
