@@ -12,10 +12,10 @@
 #include "game/prize_machine/table/launch_spring.h"
 #include "game/prize_machine/table/prize_table.h"
 #include "game/prize_machine/table/table_orders.h"
+#include "game/services/debug_tap_area.h"
 #include "game/ui/widgets/camera_fit_screen.h"
 #include "game/ui/widgets/safe_area_panel.h"
 #include "platform/kit/kit.h"
-#include "game/services/debug_tap_area.h"
 
 namespace yumblet {
 

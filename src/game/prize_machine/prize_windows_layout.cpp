@@ -3,8 +3,8 @@
 #include "game/prize_machine/prize_machine_scene_controller.h"
 #include "game/prize_machine/w_double_prize.h"
 #include "game/prize_machine/w_no_prize_battery.h"
-#include "platform/kit/kit.h"
 #include "game/services/ads_loading_indicator.h"
+#include "platform/kit/kit.h"
 
 namespace yumblet {
 

@@ -12,12 +12,12 @@
 #include "game/services/ads_manager.h"
 #include "game/services/debug_panel_controller.h"
 #include "game/services/debug_tap_area.h"
+#include "game/ui/window_manager.h"
 #include "platform/social_network.h"
 #include "support/game/empty_scene_fixture.h"
-#include "support/game/journals.h"
 #include "support/game/garden_steps.h"
+#include "support/game/journals.h"
 #include "support/game/social_steps.h"
-#include "game/ui/window_manager.h"
 
 namespace yumblet {
 namespace {

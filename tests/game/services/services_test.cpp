@@ -2,10 +2,13 @@
 #include <map>
 
 #include "engine/application.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
+#include "game/core/time_manager.h"
 #include "game/home/home_scene_controller.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/local_save_manager.h"
+#include "game/services/ads_loading_indicator.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/notification_icon_controller.h"
@@ -82,6 +85,21 @@ TEST_F(AdsTest, AFailedShowApologisesAndPaysNothing) {
   EXPECT_EQ(rewards, 0);
 }
 
+TEST(AdSpinnerTest, AButtonMadeWhileNoVideoIsReadySpinsAndIsDimmed) {
+  GameDriver game({.player = VeteranPlayer()});
+  UseEmptyScenes();
+  game.Step();
+  const auto tintOfNewButton = [](const char* name) {
+    const kit::Piece button = kit::TextButton(name, "Watch", kit::Skin::Green).With({kit::AdSpinner()});
+    return button.AddTo(*Core::Instance().overlayCanvas).Get<Image>()->color;
+  };
+  EXPECT_NE(tintOfNewButton("Early"), kWhite);
+  ASSERT_TRUE(game.Boot() && game.RunUntil([] { return Core::Instance().adsManager->IsRewardedLoaded(); }));
+  EXPECT_EQ(tintOfNewButton("Late"), kWhite);
+  EXPECT_TRUE(game.IsShowing("Early/Ad Spinner"));
+  EXPECT_FALSE(game.IsShowing("Late/Ad Spinner"));
+}
+
 using BadgesTest = EmptySceneFixture;
 
 TEST_F(BadgesTest, TheyFollowTheStateAtEveryUpdateAndNeverByThemselves) {
@@ -113,37 +131,46 @@ TEST_F(BadgesTest, TheyFollowTheStateAtEveryUpdateAndNeverByThemselves) {
   EXPECT_TRUE(game.IsShowing("Home Mark"));
 }
 
-class RemindersTest : public EmptySceneFixture {
- protected:
-  // Each scheduled id, with the minutes until it is due.
-  std::map<int, int> Scheduled() {
-    std::map<int, int> scheduled;
-    std::ifstream file(game.ProfileFolder() / "notifications.json");
-    for (const Json& entry : file ? Json::parse(file) : Json::array()) {
-      const TimeSpan wait = DateTime{entry.at("due")} - game.clock.UtcNow();
-      scheduled[entry.at("id")] = static_cast<int>(std::chrono::round<std::chrono::minutes>(wait).count());
-    }
-    return scheduled;
+// Each scheduled id, with the minutes until it is due.
+std::map<int, int> Scheduled(GameDriver& game) {
+  std::map<int, int> scheduled;
+  std::ifstream file(game.ProfileFolder() / "notifications.json");
+  for (const Json& entry : file ? Json::parse(file) : Json::array()) {
+    const TimeSpan wait = DateTime{entry.at("due")} - game.clock.UtcNow();
+    scheduled[entry.at("id")] = static_cast<int>(std::chrono::round<std::chrono::minutes>(wait).count());
   }
-};
+  return scheduled;
+}
+
+using RemindersTest = EmptySceneFixture;
 
 TEST_F(RemindersTest, LeavingSchedulesThemForTheRunningCooldownsAndReturningCancelsThem) {
   constexpr int kDay = 24 * 60;
   core.cooldownManager->StartCooldown(CooldownID::Feed, 240);
   Application::OnPause(true);
-  EXPECT_THAT(Scheduled(), ElementsAre(Pair(1, 240), Pair(3, 15 * 60), Pair(4, 2 * kDay), Pair(5, 7 * kDay),
-                                       Pair(6, 14 * kDay), Pair(7, 30 * kDay)));
+  EXPECT_THAT(Scheduled(game), ElementsAre(Pair(1, 240), Pair(3, 15 * 60), Pair(4, 2 * kDay), Pair(5, 7 * kDay),
+                                           Pair(6, 14 * kDay), Pair(7, 30 * kDay)));
   Application::OnPause(false);
-  EXPECT_THAT(Scheduled(), IsEmpty());
+  EXPECT_THAT(Scheduled(game), IsEmpty());
 
   core.cooldownManager->StartCooldown(CooldownID::PrizeTokenRefill, 420);
   Application::OnPause(true);
-  EXPECT_THAT(Scheduled(), testing::Contains(Pair(2, 420)));
+  EXPECT_THAT(Scheduled(game), testing::Contains(Pair(2, 420)));
   Application::OnPause(false);
 
   LocalSaveManager::localData.isNotificationsOff = true;
   Application::OnPause(true);
-  EXPECT_THAT(Scheduled(), IsEmpty());
+  EXPECT_THAT(Scheduled(game), IsEmpty());
+}
+
+TEST(OfflineRemindersTest, LeavingABootThatHasNoServerTimeGoesByTheDevicesClock) {
+  GameDriver game({.player = VeteranPlayer()});
+  game.faults.Add({.fault = cloud::Fault::Hang});
+  game.Run(2);
+  ASSERT_FALSE(Core::Instance().timeManager->IsServerTimeAvailable());
+  Application::OnPause(true);
+  EXPECT_THAT(Scheduled(game), testing::Contains(Pair(3, 15 * 60)));
+  EXPECT_FALSE(Scheduled(game).contains(1));
 }
 
 TEST(TappedReminderTest, ItChoosesTheFirstSceneOfOneBoot) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "game/core/constants.h"
 #include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "ui_fixture.h"
@@ -80,6 +81,23 @@ TEST_F(Settings, SupportMailsThePlayersIdAndNoCodeIsValid) {
   TapAndSettle("Redeem Code Button");
   TapAndSettle("Redeem Button");
   EXPECT_TRUE(game.IsTextShowing("Invalid Code!"));
+}
+
+TEST_F(Settings, LeadToTheGamesPagesTheHelpAndTheRating) {
+  Open("WSettings");
+  game.Tap("Like Us Button");
+  game.Tap("Privacy Policy Button");
+  EXPECT_THAT(game.desktop.openedLinks, testing::ElementsAre(Constants::FB_PAGE_URL, Constants::PRIVACY_POLICY_URL));
+
+  game.Tap("How to Play Button");
+  game.Run(1);
+  EXPECT_FALSE(game.CanTap("Rate Us Button"));
+  // The tap that dismisses the picture must not reach the backdrop under it.
+  game.TapAt({10, 10});
+  Settle();
+  ASSERT_EQ(TopWindow(), "WSettings");
+  TapAndSettle("Rate Us Button");
+  EXPECT_EQ(TopWindow(), "WReview");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr float kTooltipOffset = 85;
 
 void ShopItemController::Awake() {
   ShowTooltipOnSelect(*this, [this] {
-    Core::Instance().tooltipManager->ShowTooltip(title_, description_, GetNode().WorldPosition(), false, TooltipArrow::BOTTOM, kTooltipWidth, kTooltipOffset);
+    Core::Instance().tooltipManager->ShowTooltip(title_, description_, GetNode().WorldPosition(), false,
+                                                 TooltipArrow::BOTTOM, kTooltipWidth, kTooltipOffset);
   });
 }
 

@@ -8,8 +8,8 @@
 #include "game/economy/shop/w_shop.h"
 #include "game/economy/store/iap_button.h"
 #include "game/economy/store/iap_manager.h"
-#include "platform/kit/kit.h"
 #include "game/services/ads_loading_indicator.h"
+#include "platform/kit/kit.h"
 
 namespace yumblet {
 namespace {
@@ -137,7 +137,8 @@ Piece Products(const std::array<const char*, 6>& productIds, const std::string& 
 Piece FreeRewardCard(FreeRewardsPanel& panel, size_t index) {
   FreeRewardsPanel::Slot& slot = panel.slots.at(index);
   const Piece label = Row({Icon("ads_icon", 44), Caption("FREE").FontSize(30)}).Gap(6).At(0, 5);
-  const Piece button = PictureButton(fmt::format("Free Reward {} Button", index + 1), SpriteOf(Skin::Yellow)).With({label, AdSpinner()});
+  const Piece button =
+      PictureButton(fmt::format("Free Reward {} Button", index + 1), SpriteOf(Skin::Yellow)).With({label, AdSpinner()});
   return Card(fmt::format("Free Reward {}", index + 1), "card_white",
               {
                   Goods(Piece("Item").Add<Image>().At(0, 8).Bind(slot.itemImage)),

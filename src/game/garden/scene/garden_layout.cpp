@@ -14,9 +14,9 @@
 #include "game/garden/ravine/ravine.h"
 #include "game/garden/scene/garden_banner.h"
 #include "game/garden/scene/garden_view.h"
+#include "game/services/debug_tap_area.h"
 #include "game/ui/widgets/camera_fit_screen.h"
 #include "platform/kit/kit.h"
-#include "game/services/debug_tap_area.h"
 
 namespace yumblet {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/core/core.h"
 #include "game/ui/tooltip_manager.h"
 #include "game/ui/ui_utilities.h"
-#include "platform/kit/kit.h"
 #include "game/ui/widgets/show_tooltip_on_select.h"
+#include "platform/kit/kit.h"
 
 namespace yumblet {
 namespace {
@@ -18,7 +18,9 @@ constexpr float kTooltipOffset = 70;
 
 void ItemInfoUIController::Awake() {
   ShowTooltipOnSelect(*this, [this] {
-    Core::Instance().tooltipManager->ShowTooltip(itemData.GetDisplayName(), itemData.GetDescription(), GetNode().WorldPosition(), false, TooltipArrow::AUTO, kTooltipWidth, kTooltipOffset);
+    Core::Instance().tooltipManager->ShowTooltip(itemData.GetDisplayName(), itemData.GetDescription(),
+                                                 GetNode().WorldPosition(), false, TooltipArrow::AUTO, kTooltipWidth,
+                                                 kTooltipOffset);
   });
 }
 
