@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "base/log.h"
+
 namespace yumblet {
 namespace {
 
@@ -55,6 +57,17 @@ void WriteFileDurably(const fs::path& path, std::string_view content) {
   // The new name is only safe once its folder has reached the disk too.
   const fs::path folder = fs::absolute(path).parent_path();
   if (::fsync(Open(folder, O_RDONLY | O_DIRECTORY).Get()) != 0) ThrowLastError(folder);
+}
+
+void SetFileAside(const fs::path& path, std::string_view label) {
+  std::error_code error;
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.{}{}", path.string(), label, ++number);
+  } while (fs::exists(aside, error));
+  fs::rename(path, aside, error);
+  if (error) Log::Error("{} could not be set aside: {}", path.string(), error.message());
 }
 
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}

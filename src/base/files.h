@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // the user can read it. Throws std::system_error.
 void WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
+// Renames the file to "NAME.<label>N", with the first number that is free, so that no later write destroys it. A
+// failure is logged.
+void SetFileAside(const std::filesystem::path& path, std::string_view label);
+
 // An open file descriptor, closed with its owner.
 class FileDescriptor {
  public:

@@ -83,6 +83,8 @@ void Auth::Verify() {
 User Auth::Adopt(const Json& account) {
   const User user = ReadUser(account);
   std::filesystem::create_directories(std::filesystem::absolute(file_).parent_path());
+  // A sign-in that did not load, or that this cloud refused, may be the only key to an anonymous account.
+  if (!CurrentUser() && std::filesystem::is_regular_file(file_)) SetFileAside(file_, "replaced");
   WriteFileDurably(file_, account.dump());
   SetUser(user, account.at("token"));
   return user;

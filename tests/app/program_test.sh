@@ -66,6 +66,13 @@ window() {
   done
   has_saved || fail "no click reached the consent button"
 
+  # As when the machine sleeps. Only the development build's console shows that the clock catches up.
+  local catch_ups
+  catch_ups=$(grep -c "PREV TIME" log) || true
+  kill -STOP "$game" && sleep 6 && kill -CONT "$game"
+  for ((look = 0; look < 100 && $(grep -c "PREV TIME" log) == catch_ups; ++look)); do sleep 0.2; done
+  ((look < 100)) || ! grep -q "SERVER TIME" log || fail "the clock did not catch up after a sleep"
+
   kill -TERM "$game"
   wait "$game" || fail "the game did not quit cleanly"
   game=

@@ -176,6 +176,7 @@ TEST_P(AccessRulesTest, WritesOfGardenLogs) {
           {"a key without its letter", kRefused, Catch(kOtherLog + "/500")},
           {"a key with a sign", kRefused, Catch(kOtherLog + "/L-5")},
           {"a key beyond all time", kRefused, Catch(kOtherLog + "/L99999999999999999999999")},
+          {"a key that sorts after all others", kRefused, Catch(kOtherLog + "/L9")},
           {"a forged catcher", kRefused, Catch(own, {{own + "/rodozaz", "<X>"}})},
           {"claimed by the visitor", kRefused, Catch(other, {{other + "/claimed", true}})},
           {"half a monster", kRefused, Catch(other, {{other + "/monsterId", 1.5}})},
@@ -221,8 +222,8 @@ TEST_P(AccessRulesTest, AFullLogOrInboxDoesNotGrow) {
   Arrange(kOtherLog, log);
   Arrange(kOtherInbox, inbox);
   EXPECT_EQ(Update(caller_, {{kOtherInbox + "/<U>", "pending"}}), kLimitExceeded);
-  EXPECT_EQ(Update(caller_, Catch(kOtherLog + "/L9000")), kLimitExceeded);
-  EXPECT_EQ(Update(caller_, Catch(kOtherLog + "/L9000", {{kOtherLog + "/L1000", nullptr}})), kSucceeded);
+  EXPECT_EQ(Update(caller_, Catch(kOtherLog + "/L5000")), kLimitExceeded);
+  EXPECT_EQ(Update(caller_, Catch(kOtherLog + "/L5000", {{kOtherLog + "/L1000", nullptr}})), kSucceeded);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAndTheStoreStillSells) {
   WriteFileDurably(file, R"({"lastDate": 6, "pend)");
   Start();
   EXPECT_TRUE(Buy("gold_small").Succeeded());
-  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"lastDate": 6, "pend)");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged1"), R"({"lastDate": 6, "pend)");
 }
 
 TEST_F(StoreTest, EveryProductPaysDifferentBalancesAndHasItsSheet) {

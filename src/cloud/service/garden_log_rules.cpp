@@ -30,9 +30,11 @@ std::map<std::string, Fields> WrittenEntries(const Draft& draft) {
   return entries;
 }
 
+// Keys are ordered as texts, so a short one such as "L9" would pass for the newest for ever.
 bool IsTimely(const std::string& key, DateTime now) {
   const auto ticks = key.starts_with('L') ? ParseNumber<uint64_t>(key.substr(1)) : std::nullopt;
-  return ticks && std::cmp_less_equal(*ticks, (now + kClockTolerance).ticks);
+  const int64_t latest = (now + kClockTolerance).ticks;
+  return ticks && std::cmp_less_equal(*ticks, latest) && key.substr(1) <= std::to_string(latest);
 }
 
 bool IsCatchBy(const Json& entry, const std::string& userId, bool isOwner) {

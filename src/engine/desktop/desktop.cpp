@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/assets/asset_folder.h"
@@ -13,6 +14,7 @@
 #include "engine/desktop/desktop_input.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/engine.h"
+#include "engine/game_time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/screen.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr std::chrono::nanoseconds kFrame(std::nano::den / 60);
 // A signal that another thread takes does not end a wait for events, so the background looks up this often.
 constexpr int kBackgroundWaitMilliseconds = 250;
+// A gap this long between two frames means that the machine slept, or that the process was stopped.
+constexpr std::chrono::seconds kShortestSleep(5);
 
 }  // namespace
 
@@ -34,9 +38,11 @@ class Desktop::Loop {
   }
 
   void Run(Engine& engine, const Action& poll) {
+    lastAwake_ = Time::SinceStartup();
     while (!Application::IsQuitRequested()) {
       if (Application::IsPaused()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+      NoticeSleep(engine);
       if (poll) Guarded(poll);
       if (!Application::IsPaused()) RunFrame(engine);
     }
@@ -52,6 +58,14 @@ class Desktop::Loop {
     } else if (!Application::IsPaused()) {
       FeedDesktopInput(event, window_);
     }
+  }
+
+  // No window event tells of it, but for the game it is a trip to the background: its clock has to catch up.
+  void NoticeSleep(Engine& engine) {
+    const TimeSpan now = Time::SinceStartup();
+    if (now - std::exchange(lastAwake_, now) < kShortestSleep || Application::IsPaused()) return;
+    engine.SetPaused(true);
+    engine.SetPaused(false);
   }
 
   void RunFrame(Engine& engine) {
@@ -73,6 +87,7 @@ class Desktop::Loop {
   Renderer renderer_;
   DrawList list_;
   std::chrono::steady_clock::time_point nextFrame_;
+  TimeSpan lastAwake_{};
 };
 
 Desktop::Desktop(const std::string& title) : loop_(std::make_unique<Loop>(title)) {}

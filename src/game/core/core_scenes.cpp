@@ -108,6 +108,8 @@ Routine Core::LoadBehindCurtain(SceneID scene) {
 void Core::ReInit(std::optional<PlayerData> playerData, Action afterReinitAction, bool skipAnim) {
   gameReInitialized = true;
   reInitializing = true;
+  // The scene that plays on behind the falling curtain has a state that is being given up, perhaps another account's.
+  SaveManager::RefuseSavesUntilReInit();
   AbandonRun();
   // Of two requests the later one counts.
   Stop("ReInit");

@@ -148,6 +148,8 @@ Routine InitSceneController::RestoreFromCloud() {
   const Task<cloud::Snapshot> playerPublicRead = ReadOwn(CloudNode::PublicRead);
   co_await Await({players, playerPrivate, playerPublicRead});
 
+  // This account has never saved, so the file is that of an account whose sign-in or cloud has been lost.
+  if (cloudDataVersion_ == 0) SaveManager::SetSaveGameAside();
   PlayerData restored = SaveManager::ReadFromFirebase(players.Result().Value(), playerPrivate.Result().Value(),
                                                       playerPublicRead.Result().Value());
   Core::Instance().ReInit(std::move(restored), SaveManager::SaveGame);

@@ -21,10 +21,8 @@ class CooldownManager : public Component {
 
   // Starts or restarts it now. The duration may also be DAILY_COOLDOWN or MONTHLY_COOLDOWN.
   void StartCooldown(CooldownID id, float durationInMinutes);
-  // These two do nothing to a cooldown that was never started.
+  // Does nothing to a cooldown that was never started.
   void ReduceCooldown(CooldownID id, float durationInMinutes);
-  void SetCooldownStartTime(CooldownID id, DateTime time);
-  void EndCooldown(CooldownID id);
 
   // The largest unit and the next: "1d:1h", "1h:2m", "1m:0s" or "59s".
   static std::string GetCooldownString(TimeSpan timeLeft);

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/build_info.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "game/core/constants.h"
-#include "game/core/core.h"
 #include "game/economy/pending_change.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/player_fields.h"
@@ -120,18 +120,15 @@ bool SaveManager::DoesSaveGameExist(std::string_view name) {
 
 // The file carries the newest data version, so it must also carry every change that was saved under that version.
 void SaveManager::SaveGame() {
-  // The old scene plays on through a re-initialisation, with a state whose pending changes have been forgotten.
-  if (Core::reInitializing) return;
+  if (!AcceptsSaves()) return;
   PlayerData saved = PendingChange::SavedState();
   Save(kPlayerFile, saved, "SAVE GAME TO LOCAL DISK!!");
 }
 
 std::optional<PlayerData> SaveManager::LoadGame() { return Load<PlayerData>(kPlayerFile, "Save Game Not Exist"); }
 
-bool SaveManager::DeleteSaveGame(std::string_view name) {
-  if (!SaveFile::Delete(GetSavePath(name))) return false;
-  playerData = {};
-  return true;
+void SaveManager::SetSaveGameAside() {
+  if (DoesSaveGameExist(kPlayerFile)) SetFileAside(GetSavePath(kPlayerFile), "replaced");
 }
 
 void LocalSaveManager::Init() {

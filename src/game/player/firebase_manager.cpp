@@ -9,7 +9,7 @@
 #include "game/player/busy_spinner.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
-#include "game/player/save_queue.h"
+#include "game/player/save_manager.h"
 #include "game/player/wifi_panel.h"
 #include "game/social/public_data_handler.h"
 #include "game/ui/global_popup_manager.h"
@@ -91,6 +91,7 @@ void FirebaseManager::SubscribeConnectionRef() {
 
 void FirebaseManager::OnConnectionIdChanged(const cloud::ListenerEvent& event) {
   if (event.error) return Log::Error("{}", event.error->message);
+  Log::Info("Connection ID changed!");
   Log::Info("Connection ID changed! (main thread): {}", event.snapshot.RawJson());
   if (event.snapshot.AsText() == currentConnectionId_) return;
 

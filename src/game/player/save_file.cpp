@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "platform/stable_hash.h"
 
 namespace yumblet {
 namespace {
@@ -12,15 +13,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFormatVersion = 1;
 
-// FNV-1a. It notices accidents and keeps nobody out.
-uint64_t Checksum(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
-}
-
+// The checksum notices accidents and keeps nobody out.
 std::string Seal(std::string_view kind, std::string_view body) {
-  return fmt::format("yumblet {} {} {:016x}\n{}", kind, kFormatVersion, Checksum(body), body);
+  return fmt::format("yumblet {} {} {:016x}\n{}", kind, kFormatVersion, platform::StableHash(body), body);
 }
 
 Json Unseal(const fs::path& path, std::string_view kind) {
@@ -29,17 +24,6 @@ Json Unseal(const fs::path& path, std::string_view kind) {
   const std::string body = content->substr(content->find('\n') + 1);
   if (*content != Seal(kind, body)) throw std::runtime_error(fmt::format("it is not an intact {} file", kind));
   return Json::parse(body);
-}
-
-void SetAside(const fs::path& path) {
-  std::error_code error;
-  fs::path aside;
-  int number = 0;
-  do {
-    aside = fmt::format("{}.damaged{}", path.string(), ++number);
-  } while (fs::exists(aside, error));
-  fs::rename(path, aside, error);
-  if (error) Log::Error("{} could not be set aside: {}", path.string(), error.message());
 }
 
 }  // namespace
@@ -59,7 +43,7 @@ bool SaveFile::Read(const fs::path& path, std::string_view kind, const std::func
     return true;
   } catch (const std::exception& exception) {
     Log::Error("{} does not load: {}", path.string(), exception.what());
-    SetAside(path);
+    SetFileAside(path, "damaged");
     return false;
   }
 }

@@ -13,6 +13,8 @@
 namespace yumblet {
 namespace {
 
+bool acceptsSaves = true;
+
 template <class T>
 void Pad(std::vector<T>& list, size_t size, const T& fill = {}) {
   if (list.size() < size) list.resize(size, fill);
@@ -35,7 +37,12 @@ const std::map<std::string, std::string, std::less<>>& SaveManager::keysPath() {
 void SaveManager::Init(std::optional<PlayerData> data) {
   playerData = std::move(data).value_or(PlayerData());
   ValidateData(playerData);
+  acceptsSaves = true;
 }
+
+void SaveManager::RefuseSavesUntilReInit() { acceptsSaves = false; }
+
+bool SaveManager::AcceptsSaves() { return acceptsSaves; }
 
 void SaveManager::ValidateData(PlayerData& data) {
   using namespace Constants;

@@ -26,18 +26,23 @@ void Init(std::optional<PlayerData> data);
 // Pads the lists to their sizes and makes up a missing name. What is there stays as it is.
 void ValidateData(PlayerData& data);
 
+// For a state that may have fallen behind the cloud's, and must not pass as current: nothing is saved, to the cloud or
+// to the file, until Init takes another in.
+void RefuseSavesUntilReInit();
+bool AcceptsSaves();
+
 // Chooses the folder of both save files, creating it if need be, and loads the device-only state from it. To be called
 // once, at start-up.
 void SetSaveFolder(const std::filesystem::path& folder);
 std::filesystem::path GetSavePath(std::string_view name);
 bool DoesSaveGameExist(std::string_view name);
 
-// Writes the whole state. A failure is logged and leaves the old file.
+// Writes the whole state, unless saves are refused. A failure is logged and leaves the old file.
 void SaveGame();
 // The state in the file, not yet taken in. A file that does not load is set aside and counts as no save.
 std::optional<PlayerData> LoadGame();
-// Deletes the file and forgets the state, which then needs Init again. False when the file could not be deleted.
-bool DeleteSaveGame(std::string_view name);
+// Keeps the file, if there is one, under another name.
+void SetSaveGameAside();
 
 // Builds a state, not yet taken in, from a player's three cloud nodes. Any of them may be null. A value of the wrong
 // type or out of range is logged and counts as absent.

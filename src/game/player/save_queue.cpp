@@ -25,7 +25,6 @@ constexpr std::array kReportedLoginDays{2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 100,
 
 bool isMachinesLevelQueued = false;
 int savesInFlight = 0;
-std::optional<int> refusingGeneration;
 
 FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
 
@@ -92,6 +91,7 @@ Routine Save(SaveOptions options, Promise<> outcome) {
   block.End();
   SaveManager::ClearSaveQueue();
   if (update.Failed()) {
+    // Nobody knows what the cloud holds now, and a later version could hide the difference from the next boot.
     SaveManager::RefuseSavesUntilReInit();
     Log::Warning("A save has failed: {}", update.Error().message);
     // The spinner turns on behind the popup, until the player's retry resets it.
@@ -158,14 +158,6 @@ AnyTask SaveManager::SaveToFirebaseAllQueued(SaveOptions options) {
   Firebase().StartRoutine(Save(std::move(options), outcome));
   Firebase().WatchConnection(outcome.GetTask(), /*darkBG=*/false);
   return outcome.GetTask();
-}
-
-void SaveManager::RefuseSavesUntilReInit() { refusingGeneration = Core::Instance().Generation(); }
-
-// The scene that plays on behind the falling curtain has a state that is being given up, perhaps another account's.
-// And after a failure nobody knows what the cloud holds: a later version could hide a change whose answer was lost.
-bool SaveManager::AcceptsSaves() {
-  return !Core::reInitializing && refusingGeneration != Core::Instance().Generation();
 }
 
 void SaveManager::ClearSaveQueue() {

@@ -46,14 +46,10 @@ void AddToSaveQueueNeighbour(const std::string& id);
 void AddToSaveQueueMachinesLevel();
 
 // Stamps the state with a new data version and sends the whole queue as one update. A failure shows the "Connection
-// Error" popup. The task ends on the main thread, with the completion. While the game re-initialises, and from a
-// failure until then, nothing is sent and the task fails.
+// Error" popup. The task ends on the main thread, with the completion. While saves are refused, nothing is sent
+// and the task fails.
 AnyTask SaveToFirebaseAllQueued(SaveOptions options = {});
 void ClearSaveQueue();
-
-// For a state that has fallen behind the cloud's: a new data version would make it pass as current.
-void RefuseSavesUntilReInit();
-bool AcceptsSaves();
 
 // The saves whose completion has yet to run.
 int SavesInFlight();

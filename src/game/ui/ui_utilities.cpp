@@ -13,19 +13,6 @@
 #include "platform/services.h"
 
 namespace yumblet::Utilities {
-namespace {
-
-// The rectangle's corners, measured from its two anchors.
-Rect Offsets(const Node& rt) { return {rt.position - rt.size * rt.pivot, rt.position + rt.size * (1.F - rt.pivot)}; }
-
-void SetOffset(Node& rt, Vec2 Rect::* corner, int axis, float offset) {
-  Rect offsets = Offsets(rt);
-  (offsets.*corner)[axis] = offset;
-  rt.size = offsets.Size();
-  rt.position = offsets.At(rt.pivot);
-}
-
-}  // namespace
 
 void FitImageIntoRect(Image& img, int maxWidth, int maxHeight) {
   Vec2& size = img.GetNode().size;
@@ -42,11 +29,6 @@ void SetSpriteFitted(Image& img, const Sprite& sprite, int maxSide) {
 bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera) {
   return renderer.Bounds().Overlaps(camera.View());
 }
-
-void SetLeft(Node& rt, float left) { SetOffset(rt, &Rect::min, 0, left); }
-void SetRight(Node& rt, float right) { SetOffset(rt, &Rect::max, 0, -right); }
-void SetTop(Node& rt, float top) { SetOffset(rt, &Rect::max, 1, -top); }
-void SetBottom(Node& rt, float bottom) { SetOffset(rt, &Rect::min, 1, bottom); }
 
 void HideTooltip() {
   if (!Core::isQuitting && Core::Instance().tooltipManager) Core::Instance().tooltipManager->HideTooltipImmediately();

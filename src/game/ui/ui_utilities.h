@@ -6,7 +6,6 @@ namespace yumblet {
 
 class Camera;
 class Image;
-class Node;
 class Sprite;
 class SpriteRenderer;
 
@@ -19,12 +18,6 @@ void SetSpriteFitted(Image& img, const Sprite& sprite, int maxSide);
 
 // Whether any of the picture is in the camera's view.
 bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
-
-// Each moves one edge of a stretched rectangle to that distance inside its anchor, and leaves the others.
-void SetLeft(Node& rt, float left);
-void SetRight(Node& rt, float right);
-void SetTop(Node& rt, float top);
-void SetBottom(Node& rt, float bottom);
 
 // For whatever loses its selection or goes away. Safe while the game quits.
 void HideTooltip();

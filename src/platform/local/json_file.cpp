@@ -15,7 +15,7 @@ void ReadJsonFile(const std::filesystem::path& path, const std::function<void(co
   } catch (const std::exception&) {
     // The exception's message quotes the content, which may be a secret.
     Log::Warning("{} is damaged, and is set aside.", path.string());
-    std::filesystem::rename(path, path.string() + ".damaged", error);
+    SetFileAside(path, "damaged");
   }
 }
 

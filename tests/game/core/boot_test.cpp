@@ -115,6 +115,22 @@ TEST(Boot, TheCloudReplacesALocalFileThatIsMissingDamagedOrDifferent) {
   }
 }
 
+TEST(Boot, ADeviceThatTheCloudHasForgottenStartsAnewAndKeepsItsOldFiles) {
+  Playthrough story;
+  story.Play({.player = VeteranPlayer()}, [](GameDriver&) {});
+  const std::filesystem::path folder = story.DeviceFolder();
+  const std::string oldSignIn = Json({{"userId", "forgotten"}, {"token", "unknown"}}).dump();
+  WriteFileDurably(folder / "sign_in.json", oldSignIn);
+  const std::string oldSave = ReadFile(folder / "playerData.sav").value();
+
+  story.Play([](GameDriver& game) {
+    ASSERT_TRUE(game.Boot());
+    EXPECT_EQ(playerData.playerLevel, 1);
+  });
+  EXPECT_EQ(ReadFile(folder / "sign_in.json.replaced1"), oldSignIn);
+  EXPECT_EQ(ReadFile(folder / "playerData.sav.replaced1"), oldSave);
+}
+
 TEST(Boot, ADataVersionThatIsNoNumberDoesNotLoopTheRestore) {
   GameDriver game({.player = VeteranPlayer()});
   game.WriteCloud("players/" + game.UserId() + "/dataVersion", "yesterday");

@@ -225,7 +225,8 @@ TEST_F(SaveFilesTest, AFileThatDoesNotLoadIsKeptAsideAndCountsAsNoSave) {
 TEST_F(SaveFilesTest, AFailedWriteOrDeletionIsLoggedAndKeepsTheState) {
   std::filesystem::create_directories(SaveManager::GetSavePath("playerData") / "in the way");
   SaveManager::SaveGame();
-  EXPECT_FALSE(SaveManager::DeleteSaveGame("playerData"));
+  std::filesystem::create_directories(SaveManager::GetSavePath("localData") / "in the way");
+  EXPECT_FALSE(LocalSaveManager::DeleteSaveData());
   EXPECT_THAT(log.TakeErrors(), SizeIs(2));
   EXPECT_EQ(SaveManager::playerData, Veteran());
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/game_settings.h"
 #include "game/core/time_manager.h"
+#include "game/economy/pending_change.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/firebase_manager.h"
 #include "support/game/playthrough.h"
@@ -122,6 +123,25 @@ TEST_F(SaveQueue, ASaveWhoseAnswerWasLostComesBackFromTheCloud) {
   SaveGold(7);
   ExpectConnectionErrorAndRetry();
   EXPECT_EQ(playerData.gold, 7);
+}
+
+TEST_F(SaveQueue, ASaveThatCarriesAFailedOneLeavesNoFileThatPassesForCurrent) {
+  Disturb(Fault::Fail);
+  const auto gain = PendingChange::Gain(AcquisitionKind::Soft, TransactionContext::Shop, ItemsSubType::Gold, 5);
+  SaveToFirebaseAllQueued({.immediatelyShowSpinner = true});
+  SaveToFirebaseAllQueued({.autoSaveLocal = true});
+  ExpectConnectionErrorAndRetry();
+  EXPECT_EQ(playerData.gold, VeteranPlayer().gold + 5);
+}
+
+TEST_F(SaveQueue, ADeviceThatHasLostTheAccountSavesNothing) {
+  game.WriteCloud("player_private/" + game.UserId() + "/lastConnection", "another device");
+  ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Multiple Login"); }, 1));
+  const AnyTask save = SaveGold(7);
+  game.Run(0.5F);
+  EXPECT_TRUE(save.Failed());
+  EXPECT_EQ(game.CloudPlayer().gold, VeteranPlayer().gold);
+  EXPECT_TRUE(game.IsTextShowing("Multiple Login"));
 }
 
 TEST_F(SaveQueue, ASlowSaveShowsThePanelEvenInAPause) {

@@ -8,6 +8,7 @@
 #include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/ui/ui_utilities.h"
 #include "game/ui/window_manager.h"
 
 namespace yumblet {
@@ -68,7 +69,7 @@ Routine Mon16Behaviour::Dash() {
 
 bool Mon16Behaviour::CanBeHeard() const {
   const Camera* const camera = Camera::Main();
-  const bool isSeen = camera && camera->View().Overlaps(GetNode().GetInChildren<SpriteRenderer>()->Bounds());
+  const bool isSeen = camera && Utilities::IsVisibleFrom(*GetNode().GetInChildren<SpriteRenderer>(), *camera);
   return isSeen && !Core::Instance().windowManager->currentActiveWindow();
 }
 
