@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/random.h"
+#include "busy_player.h"
 #include "cloud/key_maker.h"
 #include "cloud/service/layout.h"
 #include "cloud/store/sqlite.h"
@@ -23,32 +24,11 @@ class World {
  public:
   explicit World(int players) {
     AddPlayers(players - 1);
-    id_ = device_.SignIn();
-    Json monsters;
-    for (int index = 0; index < 25; ++index) monsters[fmt::format("m{}", index)] = {{"lvl", 3}, {"exp", 12}};
-    Json economy = {{"shards", {1, 2, 3, 4, 5}}};
-    for (int index = 0; index < 24; ++index) economy[fmt::format("balanceNumber{}", index)] = index * 1000;
-    const Json slotIds = std::vector<std::string>(6, id_);
-    Await(device_.Own(kPlayers).Set({{"playerName", "Rodozaz1"}, {"playerLevel", 9}}));
-    Await(device_.Own(kPlayerPrivate).Set(economy));
-    Await(device_.Own(kPlayerPublicRead)
-              .Set({{"monsters", monsters}, {"monstersInGardenIds", slotIds}, {"monstersInGardenNextIds", slotIds}}));
-    listeners_.push_back(device_.Own().Child("lastConnection").OnValueChanged([](const ListenerEvent&) {}));
-    listeners_.push_back(device_.Own(kPlayerPublicWrite).Child(kInbox).OnValueChanged([](const ListenerEvent&) {}));
-    listeners_.push_back(device_.Own(kPlayerPublicWrite).Child(kGardenLog).OnChildAdded([](const ListenerEvent&) {}));
+    device_.SignIn();
+    Await(player_.emplace(device_).Arrive());
   }
 
-  // A monster is fed: two balances, the monster, its cooldown, the experience and the data version.
-  void Save() {
-    ++saves_;
-    const auto path = [&](const char* top, const char* key) { return fmt::format("{}/{}/{}", top, id_, key); };
-    Await(device_.At("").Update({{path(kPlayers, "dataVersion"), 1'700'000'000'000 + saves_},
-                                 {path(kPlayers, "totalExp"), saves_},
-                                 {path(kPlayerPrivate, "gold"), saves_},
-                                 {path(kPlayerPrivate, "experience"), saves_},
-                                 {path(kPlayerPublicRead, "monsters/m3"), {{"lvl", 3}, {"exp", saves_}}},
-                                 {path(kPlayerPublicRead, "cooldowns/c0"), {{"startDate", saves_}, {"duration", 5}}}}));
-  }
+  void Save() { Await(player_->Save()); }
 
   void ReadLeaderboard() {
     if (Await(device_.At(kPlayers).OrderByChild(kPlayerRank).LimitToLast(50).Get()).Children().size() != 50) {
@@ -59,10 +39,10 @@ class World {
   Sqlite::Rows SavedRows() {
     return Sqlite(File(), 5s)
         .Run("SELECT collection, id, body FROM documents WHERE collection IN (?, ?, ?) AND id = ?",
-             {kPlayers, kPlayerPrivate, kPlayerPublicRead, id_});
+             {kPlayers, kPlayerPrivate, kPlayerPublicRead, player_->Id()});
   }
 
-  void StopListening() { listeners_.clear(); }
+  void StopListening() { player_->StopListening(); }
   std::filesystem::path File() const { return folder_.Path() / "cloud.db"; }
   Device& GetDevice() { return device_; }
 
@@ -88,9 +68,7 @@ class World {
 
   TempFolder folder_;
   Device device_{{.cloudFile = File(), .deviceFolder = folder_.Path()}};
-  std::string id_;
-  std::vector<Subscription> listeners_;
-  int64_t saves_ = 0;
+  std::optional<BusyPlayer> player_;
 };
 
 // Writes the rows of a save, ready made, straight into a cloud file of the same size with the same durability.

@@ -1,28 +1,28 @@
-#include <CLI/CLI.hpp>
-#include <cstdio>
 #include <random>
 
 #include "base/build_info.h"
 #include "base/log.h"
 #include "cloud/client.h"
+#include "cloud/embedded.h"
+#include "cloud/remote.h"
 #include "engine/assets/asset_folder.h"
 #include "engine/desktop/desktop.h"
 #include "engine/engine.h"
+#include "game/core/settings.h"
 #include "game/game.h"
 #include "platform/desktop/system_desktop.h"
 #include "platform/desktop_services.h"
 #include "platform/links.h"
 #include "platform/profile_lock.h"
+#include "program.h"
 
 namespace yumblet {
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kBadUsage = 2;
-
 struct Options {
   std::string dataFolder;
   std::string profile = platform::kDefaultProfileName;
+  std::string cloudUrl{Constants::DATABASE_URL};
   platform::LaunchRequest request;
 };
 
@@ -31,10 +31,11 @@ std::string CheckLink(const std::string& link) {
 }
 
 void Declare(CLI::App& app, Options& options) {
-  app.set_version_flag("--version", fmt::format("Yumblet {}", Version()), "Print the version and exit");
   app.add_option("--data-dir", options.dataFolder, "Where the saves are kept (default: yumblet in the XDG data folder)")
       ->type_name("DIR");
   app.add_option("--profile", options.profile, "Play as another device on this machine")->type_name("NAME");
+  app.add_option("--cloud", options.cloudUrl, "Play on the cloud at wss://HOST[:PORT], with saves of its own")
+      ->type_name("URL");
   app.add_option("--notification", options.request.notificationId, "Start as if that notification had been tapped")
       ->type_name("ID");
   app.add_option("LINK", options.request.link, "An invite to open, also in a game that is running")
@@ -43,6 +44,8 @@ void Declare(CLI::App& app, Options& options) {
 }
 
 void Play(const Options& options) {
+  if (!IsDevelopmentBuild()) Log::SetConsoleLevel(LogLevel::Warning);
+  const auto url = options.cloudUrl.empty() ? std::nullopt : std::optional(cloud::Url::Parse(options.cloudUrl));
   const platform::Profile profile(
       options.dataFolder.empty() ? platform::DefaultDataFolder() : std::filesystem::absolute(options.dataFolder),
       options.profile);
@@ -54,45 +57,29 @@ void Play(const Options& options) {
   Desktop window("Yumblet");
   const SystemClock clock;
   std::random_device entropy;
-  cloud::Client cloud({.cloudFile = profile.CloudFile(), .deviceFolder = profile.DeviceFolder()});
+  const std::filesystem::path deviceFolder = profile.DeviceFolder(url ? url->Whole() : "");
+  const cloud::ClientOptions cloudOptions{.cloudFile = profile.CloudFile(), .deviceFolder = deviceFolder};
+  cloud::Client cloud(cloudOptions,
+                      url ? cloud::OpenRemoteCloud({*url, deviceFolder}) : cloud::OpenEmbeddedCloud(cloudOptions));
   platform::SystemDesktop desktop;
-  platform::DesktopServices services({profile.Folder(), profile.DeviceFolder(), cloud, clock, desktop, entropy()});
+  platform::DesktopServices services({profile.Folder(), deviceFolder, cloud, clock, desktop, entropy()});
   services.Deliver(options.request);
 
   Engine engine(clock, entropy());
-  const Game game(services.Get(), profile.DeviceFolder());
+  const Game game(services.Get(), deviceFolder);
   window.Run(engine, [&] {
     for (const platform::LaunchRequest& request : lock->TakeRequests()) services.Deliver(request);
     services.Poll();
   });
 }
 
-int Complain(int status, std::string_view message) {
-  fmt::print(stderr, "yumblet: {}\n", message);
-  return status;
-}
-
-int Run(int argc, char** argv) {
-  CLI::App app("Yumblet: catch monsters with a claw drone, and keep them at home.", "yumblet");
-  Options options;
-  try {
-    Declare(app, options);
-    app.parse(argc, argv);
-    if (!IsDevelopmentBuild()) Log::SetConsoleLevel(LogLevel::Warning);
-    Play(options);
-    return 0;
-  } catch (const CLI::Success& request) {
-    return app.exit(request);
-  } catch (const CLI::ParseError& error) {
-    return Complain(kBadUsage, fmt::format("{} (see --help)", error.what()));
-  } catch (const std::filesystem::filesystem_error& error) {
-    return Complain(kFailure, fmt::format("Cannot write to {}: {}", error.path1().string(), error.code().message()));
-  } catch (const std::exception& error) {
-    return Complain(kFailure, error.what());
-  }
-}
-
 }  // namespace
 }  // namespace yumblet
 
-int main(int argc, char** argv) { return yumblet::Run(argc, argv); }
+int main(int argc, char** argv) {
+  using namespace yumblet;
+  CLI::App app("Yumblet: catch monsters with a claw drone, and keep them at home.", "yumblet");
+  Options options;
+  Declare(app, options);
+  return RunProgram(app, argc, argv, [&] { Play(options); });
+}

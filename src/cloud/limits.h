@@ -16,5 +16,7 @@ inline constexpr size_t kMaxUpdateDocuments = 128;
 inline constexpr size_t kMaxInboxEntries = 500;
 inline constexpr size_t kMaxLogEntries = 500;
 inline constexpr size_t kMaxListenersPerClient = 64;
+// Every player's save wakes these.
+inline constexpr size_t kMaxLeaderboardListenersPerClient = 2;
 
 }  // namespace yumblet::cloud

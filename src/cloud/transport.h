@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "base/task.h"
@@ -15,7 +16,7 @@ namespace yumblet::cloud {
 // What a request asks for. Beside each kind stand the fields that it uses, and then the value of its reply.
 enum class RequestKind {
   Get,                   // path, selection: the value
-  Update,                // body {path: value}
+  Update,                // body {path: value}, stamp
   Listen,                // path, selection, listenerId: the whole value, now and after each change
   Unlisten,              // listenerId
   GetAccount,            // an account: {userId, socialId?, name?}
@@ -28,6 +29,16 @@ enum class RequestKind {
   GetFriends,            // body {accessToken}: [{id, name}]
 };
 
+// An update's place among those of its device, for a line that may repeat or delay it.
+struct WriteStamp {
+  static constexpr size_t kMaxRuns = 4;
+
+  // The ids of the latest runs of the game on the device. The last is the present one, which ends the others.
+  std::vector<std::string> runs;
+  // Counts from 1 within the run.
+  uint64_t number = 0;
+};
+
 // Each request stands alone, so that any server can answer it. It may hold secrets, and is never logged.
 struct Request {
   RequestKind kind = RequestKind::Get;
@@ -38,12 +49,15 @@ struct Request {
   // Unique within its transport. Listening again under the same id replaces the listener.
   uint64_t listenerId = 0;
   std::shared_ptr<const Json> body;
+  std::optional<WriteStamp> stamp;
 };
 
 // Holds either a value, which may be JSON's null, or an error.
 struct Reply {
   std::shared_ptr<const Json> value;
   std::optional<TaskError> error;
+  // The bytes of stored data that the service handled for the request.
+  size_t weight = 0;
 };
 
 // Called once; for Listen, until an error or Unlisten. Dropping it uncalled cancels the caller's task.

@@ -30,10 +30,12 @@ fs::path MakePrivateFolder(fs::path folder) {
   return folder;
 }
 
-// The hint tells a reader which cloud is meant, and the hash keeps addresses apart that give the same hint.
+// The hint tells a reader which cloud is meant, and the hash keeps addresses apart that give the same hint. A path
+// may be a secret, so it is no part of the hint.
 std::string FolderNameOf(std::string_view address) {
   while (address.ends_with('/')) address.remove_suffix(1);
-  std::string hint(address.substr(0, kMaxAddressHintLength));
+  const size_t pathStart = address.find('/', address.find("//") + 2);
+  std::string hint(address.substr(0, std::min(pathStart, kMaxAddressHintLength)));
   std::ranges::replace_if(hint, std::not_fn(IsPlain), '_');
   return fmt::format("{}-{:016x}", hint, StableHash(address));
 }

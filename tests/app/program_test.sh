@@ -40,6 +40,8 @@ command_line() {
   expect_one_line 2 yumblet:// https://www.example.com
   expect_one_line 1 profile --profile ../other
   expect_one_line 1 "Cannot write to" --data-dir file/saves
+  expect_one_line 1 wss:// --cloud wss://me:secret@cloud.example.com
+  [[ $output != *secret* ]] || fail "the password was shown"
   expect_one_line 1 display
 }
 

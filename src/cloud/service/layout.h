@@ -23,6 +23,7 @@ inline constexpr char kDeviceTokens[] = ".device_tokens";      // hash of a toke
 inline constexpr char kSocialAccounts[] = ".social_accounts";  // social id: {name, number, passwordHash, userId?}
 inline constexpr char kSocialNames[] = ".social_names";        // name in lower case: social id
 inline constexpr char kAccessTokens[] = ".access_tokens";      // hash of a token: social id
+inline constexpr char kWriteOrders[] = ".write_orders";        // hash of a device's token: [[run, last, applied]]
 
 // The children by which the players and the social accounts are ranked.
 inline constexpr char kPlayerRank[] = "totalExp";

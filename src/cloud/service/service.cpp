@@ -10,8 +10,9 @@
 namespace yumblet::cloud {
 namespace {
 
-// How often the store is asked for the writes of others, while anybody listens.
+// How often the store is asked for the writes of others, while anybody listens and otherwise.
 constexpr auto kPollInterval = std::chrono::milliseconds(40);
+constexpr auto kIdlePollInterval = std::chrono::milliseconds(2000);
 constexpr size_t kMaxBatchJobs = 256;
 
 Reply Unavailable() { return {.error = TaskError{kUnavailable, "The cloud is not available"}}; }
@@ -96,10 +97,10 @@ void Service::ServeJobs() {
   }
 }
 
-std::optional<std::vector<Job>> Service::TakeJobs(bool mayTimeOut) {
+std::optional<std::vector<Job>> Service::TakeJobs(bool isListenedTo) {
   std::unique_lock lock(queueMutex_);
   const auto hasNews = [this] { return isStopping_ || !jobs_.empty(); };
-  mayTimeOut ? void(hasJobs_.wait_for(lock, kPollInterval, hasNews)) : hasJobs_.wait(lock, hasNews);
+  hasJobs_.wait_for(lock, isListenedTo ? kPollInterval : kIdlePollInterval, hasNews);
   if (isStopping_) return std::nullopt;
   const auto end = jobs_.begin() + std::min(jobs_.size(), kMaxBatchJobs);
   std::vector<Job> jobs(std::move_iterator(jobs_.begin()), std::move_iterator(end));
@@ -114,8 +115,9 @@ void Service::Serve(std::vector<Job> jobs) {
   }
   std::erase_if(jobs, [](const Job& job) { return !job.handler; });
 
-  if (PollForeignWrites() || !jobs.empty()) {
-    for (const Action& message : Transact(jobs)) Guarded(message);
+  std::span<Job> waiting = jobs;
+  for (bool hasNews = PollForeignWrites(); hasNews || !waiting.empty(); hasNews = false) {
+    for (const Action& message : Transact(waiting)) Guarded(message);
   }
   for (Job& job : jobs) {
     if (job.slowWork) SubmitSlow(std::move(job));
@@ -123,29 +125,30 @@ void Service::Serve(std::vector<Job> jobs) {
   for (const uint64_t connection : departed) watches_.RemoveConnection(connection);
 }
 
-std::vector<Action> Service::Transact(std::vector<Job>& jobs) {
+std::vector<Action> Service::Transact(std::span<Job>& jobs) {
   std::vector<Action> outbox;
+  size_t served = 0;
   try {
     if (!isFurnished_) Furnish(*store_, options_.newestVersion);
     isFurnished_ = true;
     const Access access = std::ranges::any_of(jobs, Batch::Writes) ? Access::Write : Access::Read;
     store_->Transact(access, [&](Transaction& transaction) {
       Batch batch(transaction, options_, keys_, watches_);
-      batch.Refresh(unheard_.anywhere ? watches_.All() : watches_.On(unheard_.documents));
-      for (Job& job : jobs) batch.Serve(job);
+      served = batch.Serve(unheard_.anywhere ? watches_.All() : watches_.On(unheard_.documents), jobs);
       outbox = batch.TakeOutbox();
     });
   } catch (const std::exception& cause) {
     // A poll that keeps failing is logged once.
     if (!std::exchange(isFailing_, true) || !jobs.empty()) Log::Error("The cloud is not available: {}", cause.what());
-    return FailAll(jobs);
+    return FailAll(std::exchange(jobs, {}));
   }
+  jobs = jobs.subspan(served);
   unheard_ = {};
   isFailing_ = false;
   return outbox;
 }
 
-std::vector<Action> Service::FailAll(std::vector<Job>& jobs) {
+std::vector<Action> Service::FailAll(std::span<Job> jobs) {
   std::vector<Action> outbox;
   for (Job& job : jobs) {
     const RequestKind kind = job.request.kind;
@@ -158,8 +161,8 @@ std::vector<Action> Service::FailAll(std::vector<Job>& jobs) {
   return outbox;
 }
 
+// The store is asked even when nobody listens, or its news would pile up.
 bool Service::PollForeignWrites() {
-  if (watches_.IsEmpty()) return false;
   try {
     ForeignWrites writes = store_->TakeForeignWrites();
     unheard_.anywhere |= writes.anywhere;
@@ -168,6 +171,7 @@ bool Service::PollForeignWrites() {
     // Anything may have been missed. The transaction that follows tells the log what is wrong.
     unheard_.anywhere = true;
   }
+  if (watches_.IsEmpty()) unheard_ = {};
   return !unheard_.IsEmpty();
 }
 

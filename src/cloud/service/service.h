@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -44,11 +45,11 @@ class Service {
 
   void ServeJobs();
   // Yields nothing once the service stops, and no jobs when it is time to poll.
-  std::optional<std::vector<Job>> TakeJobs(bool mayTimeOut);
+  std::optional<std::vector<Job>> TakeJobs(bool isListenedTo);
   void Serve(std::vector<Job> jobs);
-  // These two yield the calls that tell everybody the outcome.
-  std::vector<Action> Transact(std::vector<Job>& jobs);
-  std::vector<Action> FailAll(std::vector<Job>& jobs);
+  // These two yield the calls that tell everybody the outcome. Transact leaves in `jobs` those that it has not come to.
+  std::vector<Action> Transact(std::span<Job>& jobs);
+  std::vector<Action> FailAll(std::span<Job> jobs);
   // Whether there are writes of others that the listeners have yet to hear of.
   bool PollForeignWrites();
 

@@ -1,10 +1,15 @@
 #include "cloud/service/watches.h"
 
+#include <algorithm>
+
 #include "cloud/error.h"
 #include "cloud/limits.h"
 #include "cloud/service/documents.h"
+#include "cloud/service/layout.h"
 
 namespace yumblet::cloud {
+
+bool Watch::IsOnLeaderboard() const { return path.size() == 1 && path[0] == kPlayers; }
 
 void Watch::Report(const std::shared_ptr<const Json>& value) {
   const size_t hash = std::hash<std::string>()(value->dump());
@@ -13,7 +18,13 @@ void Watch::Report(const std::shared_ptr<const Json>& value) {
 
 void Watches::Add(Watch::Id id, std::shared_ptr<Watch> watch) {
   Remove(id);
-  if (IdsOf(id.connection).size() >= kMaxListenersPerClient) throw Refusal(kLimitExceeded, "Too many listeners");
+  const auto others = IdsOf(id.connection);
+  const size_t onLeaderboard =
+      std::ranges::count_if(others, [this](Watch::Id other) { return byId_.at(other)->IsOnLeaderboard(); });
+  if (others.size() >= kMaxListenersPerClient ||
+      onLeaderboard + watch->IsOnLeaderboard() > kMaxLeaderboardListenersPerClient) {
+    throw Refusal(kLimitExceeded, "Too many listeners");
+  }
   byDocument_.emplace(DocumentOf(watch->path), id);
   byId_.emplace(id, std::move(watch));
 }

@@ -22,6 +22,7 @@ struct Watch {
     uint64_t listener = 0;
   };
 
+  bool IsOnLeaderboard() const;
   // Passes the value on, unless it is the one that was passed on last.
   void Report(const std::shared_ptr<const Json>& value);
 

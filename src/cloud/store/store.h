@@ -38,6 +38,8 @@ class Transaction {
   virtual void Erase(const DocumentKey& key) = 0;
   // Highest rank first, and of equals the last id in byte order. Its cost does not grow with the collection.
   virtual std::vector<StoredDocument> Highest(const std::string& collection, size_t count) = 0;
+  // Tells of documents that are about to be asked for. A store that is far away fetches them in one go.
+  virtual void Expect(const std::function<std::set<DocumentKey>()>& /*keys*/) {}
 
  protected:
   ~Transaction() = default;

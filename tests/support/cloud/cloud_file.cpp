@@ -23,7 +23,7 @@ Json CloudFile::Read(std::string_view pathText) const {
   }
   const Selection all = path == Path{kPlayers} ? Selection{.last = std::numeric_limits<int>::max()} : Selection();
   Json value;
-  store_->Transact(Access::Read, [&](Transaction& transaction) { value = Documents(transaction).Read(path, all); });
+  store_->Transact(Access::Read, [&](Transaction& transaction) { value = *Documents(transaction).Read(path, all)(); });
   return value;
 }
 

@@ -1,8 +1,11 @@
 #include "support/cloud/cloud_host.h"
 
 #include "cloud/embedded.h"
-#include "cloud/service/service.h"
+#include "cloud/remote.h"
+#include "cloud/store/postgres_store.h"
 #include "cloud/store/sqlite_store.h"
+#include "support/cloud/private_postgres.h"
+#include "support/cloud/served_cloud.h"
 
 namespace yumblet::cloud {
 namespace {
@@ -22,19 +25,35 @@ class EmbeddedHost final : public CloudHost {
   ClientOptions options_;
 };
 
-// All devices are connections of one service.
-class SharedServiceHost final : public CloudHost {
- public:
-  SharedServiceHost(const fs::path& folder, Clock clock)
-      : file_(folder / "cloud.db"),
-        service_(OpenStore(), {.clock = std::move(clock), .passwordCost = PasswordCost::Cheapest}) {}
+// One case makes over a hundred accounts.
+const ServerOptions kServerOptions = {.playersPerAddress = 100};
 
-  std::unique_ptr<Transport> Connect() override { return service_.Connect(); }
+class SqliteServerHost final : public CloudHost {
+ public:
+  SqliteServerHost(const fs::path& folder, Clock clock)
+      : file_(folder / "cloud.db"), server_(OpenStore(), kServerOptions, std::move(clock)) {}
+
+  std::unique_ptr<Transport> Connect() override { return OpenRemoteCloud({server_.GetUrl()}); }
   std::unique_ptr<Store> OpenStore() override { return OpenSqliteStore(file_); }
 
  private:
   fs::path file_;
-  Service service_;
+  ServedCloud server_;
+};
+
+// Devices go to the two servers in turn, also when one is started again.
+class TwoPostgresServersHost final : public CloudHost {
+ public:
+  TwoPostgresServersHost(const fs::path& folder, const Clock& clock)
+      : postgres_(folder), servers_{{OpenStore(), kServerOptions, clock}, {OpenStore(), kServerOptions, clock}} {}
+
+  std::unique_ptr<Transport> Connect() override { return OpenRemoteCloud({servers_[connections_++ % 2].GetUrl()}); }
+  std::unique_ptr<Store> OpenStore() override { return OpenPostgresStore(postgres_.ConnectionText()); }
+
+ private:
+  PrivatePostgres postgres_;
+  ServedCloud servers_[2];
+  int connections_ = 0;
 };
 
 template <class Host>
@@ -45,7 +64,8 @@ HostKind KindOf(std::string name) {
 }  // namespace
 
 std::vector<HostKind> AllHostKinds() {
-  return {KindOf<EmbeddedHost>("Embedded"), KindOf<SharedServiceHost>("SharedService")};
+  return {KindOf<EmbeddedHost>("Embedded"), KindOf<SqliteServerHost>("SqliteServer"),
+          KindOf<TwoPostgresServersHost>("TwoPostgresServers")};
 }
 
 }  // namespace yumblet::cloud

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/build_info.h"
+#include "base/event.h"
+
+namespace yumblet {
+
+// Reads the command line into the app's options and runs the work. Yields the exit status, having told of any failure
+// in one line.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& work) {
+  constexpr int kFailure = 1;
+  constexpr int kBadUsage = 2;
+  const auto complain = [&](int status, std::string_view message) {
+    fmt::print(stderr, "{}: {}\n", app.get_name(), message);
+    return status;
+  };
+  try {
+    app.set_version_flag("--version", fmt::format("Yumblet {}", Version()), "Print the version and exit");
+    app.parse(argc, argv);
+    work();
+    return 0;
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const CLI::ParseError& error) {
+    return complain(kBadUsage, fmt::format("{} (see --help)", error.what()));
+  } catch (const std::filesystem::filesystem_error& error) {
+    return complain(kFailure, fmt::format("Cannot write to {}: {}", error.path1().string(), error.code().message()));
+  } catch (const std::exception& error) {
+    return complain(kFailure, error.what());
+  }
+}
+
+}  // namespace yumblet
