@@ -115,7 +115,7 @@ int Run(int count) {
   const std::vector<Ball> timed = PlayAll(count, true);
   const double timedJackpots = PercentIn(timed, PrizeTable::kJackpotHole);
   report.Note("balls with a bot that times the flippers", count);
-  report.AtMost("balls that left the table", CountOf(timed, &Ball::leftTable, true), 0);
+  ReportSoundness(report, timed);
   report.Note("percent in the jackpot", timedJackpots);
   report.AtLeast("the bot's jackpots for each one without it", timedJackpots / jackpots, 1.2);
   return report.Summary();

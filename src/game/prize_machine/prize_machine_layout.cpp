@@ -135,7 +135,7 @@ void AddJackpotEffects(Node& root, Machine& machine) {
                                 .rate = 36,
                                 .duration = 2,
                                 .area = {7.2F, 0},
-                                .lifetime = 2.4F,
+                                .lifetime = 2,
                                 .direction = {260, 280},
                                 .speed = {2, 5},
                                 .gravity = {0, -3},
@@ -143,7 +143,8 @@ void AddJackpotEffects(Node& root, Machine& machine) {
                                 .spin = {-160, 160},
                                 .fadeIn = 0.1F};
   machine.jackpotPS = AddEffect(root, "Jackpot", Places("hole").at(PrizeTable::kJackpotHole), fountain);
-  machine.bigJackpotPS = AddEffect(root, "Big Jackpot", {0, 7}, shower);
+  // The stars start below the doorway, so as not to hide the prize.
+  machine.bigJackpotPS = AddEffect(root, "Big Jackpot", {0, 4}, shower);
 }
 
 // The label's "Face" sinks when the button is down.

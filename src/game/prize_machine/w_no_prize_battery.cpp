@@ -64,9 +64,7 @@ void WNoPrizeBattery::Watch() const {
   const Core& core = Core::Instance();
   if (limit_ <= 0) {
     core.windowManager->ShowInfo("No more offers are available for today.Please come back again tomorrow!");
-  } else if (!core.adsManager->IsRewardedLoaded()) {
-    core.windowManager->ShowInfo("Ad not ready yet. Please try again later");
-  } else {
+  } else if (core.adsManager->IsRewardedLoadedOrApologize()) {
     Controller().CloseWindow(true, true, [&core] { core.adsManager->ShowRewardedAd(GrantReward, kPlacement); });
   }
 }

@@ -25,6 +25,12 @@ void AdsManager::Init() {
 
 bool AdsManager::IsRewardedLoaded() const { return initialized_ && Network().IsLoaded(); }
 
+bool AdsManager::IsRewardedLoadedOrApologize() const {
+  if (IsRewardedLoaded()) return true;
+  Core::Instance().windowManager->ShowInfo("Ad not ready yet. Please try again later");
+  return false;
+}
+
 void AdsManager::ShowRewardedAd(Action onEarnedReward, std::string placement) {
   if (!Network().CanShow()) return Log::Info("Rewarded ad is not ready yet");
   lastRewardedAdShownPlacement_ = std::move(placement);
@@ -36,8 +42,7 @@ void AdsManager::ShowRewardedAd(Action onEarnedReward, std::string placement) {
 }
 
 void AdsManager::ShowRewardedAdOrApologize(Action onEarnedReward, std::string placement) {
-  if (!IsRewardedLoaded()) return Core::Instance().windowManager->ShowInfo("Ad not ready yet. Please try again later");
-  ShowRewardedAd(std::move(onEarnedReward), std::move(placement));
+  if (IsRewardedLoadedOrApologize()) ShowRewardedAd(std::move(onEarnedReward), std::move(placement));
 }
 
 void AdsManager::OnReport(const platform::VideoReport& report) {

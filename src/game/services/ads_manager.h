@@ -17,6 +17,8 @@ class AdsManager : public Component {
   void Init();
 
   bool IsRewardedLoaded() const;
+  // As above, but tells the player when no video is ready.
+  bool IsRewardedLoadedOrApologize() const;
   // Runs `onEarnedReward` when the video has been watched to its end; wrap one that captures a component in
   // WhileAlive. Does nothing when no video can be shown.
   void ShowRewardedAd(Action onEarnedReward, std::string placement);

@@ -1,5 +1,4 @@
 #include "engine/screen.h"
-#include "game/core/game_settings.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "prize_fixture.h"
 #include "support/game/tutorial_follower.h"
@@ -24,7 +23,7 @@ TEST(PrizeMachineGallery, BigJackpotAndDraw) {
   player.prizeMachinePrizes = {"30 reg:gold", "1 token:catch", "1000 reg:gold", "1 token:help", "1 claw:super"};
   GameDriver game({.player = player});
   ASSERT_TRUE(EnterPrizeMachine(game));
-  game.Run(0.8F);
+  game.Run(1.7F);
   Exhibit(game, "idle", "Launch Button");
   game.Tap("Launch Button");
   game.Run(0.95F);

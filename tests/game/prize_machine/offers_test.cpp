@@ -1,4 +1,3 @@
-#include "game/core/game_settings.h"
 #include "game/economy/currency_utilities.h"
 #include "game/services/analytics_manager.h"
 #include "prize_fixture.h"

@@ -10,8 +10,9 @@
 namespace yumblet {
 namespace {
 
-// Where the ball is worth hitting, as seen from a resting flipper's hinge along its blade.
-constexpr Rect kSweetSpot{{0.45F, 0}, {1.15F, 0.45F}};
+// Seen from the hinge along the blade. A shot from the very tip lobs the ball at the jackpot; an earlier one
+// overshoots.
+constexpr Rect kSweetSpot{{1.04F, 0}, {1.25F, 0.36F}};
 constexpr float kLookAheadSeconds = 0.04F;
 
 }  // namespace

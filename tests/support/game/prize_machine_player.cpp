@@ -5,7 +5,6 @@
 #include "engine/scene/scenes.h"
 #include "game/core/core.h"
 #include "game/prize_machine/launch_button_controller.h"
-#include "game/ui/settings/w_change_name.h"
 #include "support/game/tutorial_follower.h"
 
 namespace yumblet {
@@ -21,7 +20,6 @@ bool Await(GameDriver& game, const std::function<bool()>& condition, float secon
 
 bool GiveName(GameDriver& game, std::string_view name) {
   if (!Await(game, [] { return Scenes::Find("WChangeName") != nullptr; }, 5, "ask for a name")) return false;
-  for (int letter = 0; letter < WChangeName::kMaxNameLength; ++letter) game.PressKey(EditKey::Backspace);
   game.Type(name);
   return game.Tap("WChangeName/Done Button") && game.WaitUntilAtRest();
 }

@@ -22,14 +22,14 @@ using PrizeTable::Places;
 // These decide the odds of the holes, as do the cabinet's shapes. After a change, run `scripts/bench prize`.
 constexpr struct {
   float friction = 0.1F;
-  float wallBounce = 0.3F;
-  float pegBounce = 0.55F;
+  float wallBounce = 0.5F;
+  float pegBounce = 0.65F;
   float bumperBounce = 1.05F;
   float flipperBounce = 0.2F;
   // In degrees, and degrees a second. A flipper swings as far below the level as above it.
   float rotatorSpeed = 115;
   float flipperTilt = 32;
-  float flipperSpeed = 570;
+  float flipperSpeed = 430;
   // Heavy enough not to give way under the ball, and to be back for the next tap at once.
   float flipperMass = 4;
   float flipperGravityScale = 6;
