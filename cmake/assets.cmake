@@ -93,4 +93,3 @@ add_font(body Quicksand-Bold.ttf)
 add_font(fallback DejaVuSans-Bold.ttf)
 
 add_custom_target(assets ALL DEPENDS ${asset_files})
-install(DIRECTORY ${asset_folder}/ DESTINATION share/yumblet)
