@@ -128,8 +128,10 @@ TEST_F(GardenGallery, FailureAndOffers) {
 }
 
 TEST_F(GardenGallery, RespawnLesson) {
+  // Three catches and nothing after them: no respawn yet, and so no prizes set either.
   MarkCaught(3);
   before.cooldowns.clear();
+  std::ranges::fill(before.prizeMachinePrizes, "");
   ASSERT_TRUE(Enter());
   for (const int step : {4, 5}) {
     ASSERT_TRUE(FollowTutorial(*game, "respawn_monsters", {}, step));
