@@ -29,6 +29,20 @@ struct Diarist : Component {
   std::string field;
 };
 
+// Its hooks fail, and it writes down the frames that it sees regardless.
+struct Faulty : Component {
+  explicit Faulty(std::string& page) : diary(page) {}
+
+  void Awake() override { throw std::runtime_error("broken awake"); }
+  void Start() override { throw std::runtime_error("broken start"); }
+  void Update() override {
+    diary += "update ";
+    throw std::runtime_error("broken update");
+  }
+
+  std::string& diary;
+};
+
 class Lifetime : public testing::Test {
  protected:
   Routine Note(Wait wait, std::string word) {
@@ -109,7 +123,7 @@ TEST_F(Lifetime, ARoutineMayDestroyItsOwner) {
   EXPECT_EQ(diary, "before after ");
 }
 
-TEST_F(Lifetime, AnExceptionEndsOnlyTheRoutineOrCallThatThrew) {
+TEST_F(Lifetime, AnExceptionEndsOnlyTheHookRoutineOrCallThatThrew) {
   const auto fail = [] { throw std::runtime_error("broken"); };
   owner->StartRoutine(Nest(NoteAround(fail)));
   owner->Invoke(Seconds(0.1F), fail);
@@ -118,6 +132,14 @@ TEST_F(Lifetime, AnExceptionEndsOnlyTheRoutineOrCallThatThrew) {
   game.Run(1);
   EXPECT_EQ(diary, "before inner outer");
   EXPECT_THAT(game.log.TakeErrors(), SizeIs(3));
+
+  diary.clear();
+  node->Add<Faulty>(diary);
+  node->Add<Diarist>(diary).field = "neighbour";
+  game.Step();
+  game.Step();
+  EXPECT_EQ(diary, "awake() enable start(neighbour) update update ");
+  EXPECT_THAT(game.log.TakeErrors(), SizeIs(4));
 }
 
 TEST_F(Lifetime, OnlyUnscaledWaitsPassWhileTheGameIsPaused) {
