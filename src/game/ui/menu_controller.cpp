@@ -63,7 +63,10 @@ void MenuController::Awake() {
 
 void MenuController::SetState(MenuState state) {
   for (const Ref<Node> button : menuButtons) button->SetActive(false);
-  for (const Slot slot : kShownButtons.at(state)) menuButtons[slot]->SetActive(true);
+  // A state that the table does not know shows no button.
+  if (const auto shown = kShownButtons.find(state); shown != kShownButtons.end()) {
+    for (const Slot slot : shown->second) menuButtons[slot]->SetActive(true);
+  }
   Core::Instance().notificationsManager->UpdateNotification(NotificationID::PrizeMachineButton);
 }
 

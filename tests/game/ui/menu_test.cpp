@@ -22,6 +22,14 @@ TEST_F(SideMenu, LeadsFromSceneToScene) {
   EXPECT_TRUE(game.WaitForScene(SceneID::HomeScene));
 }
 
+TEST_F(SideMenu, AStateShowsItsButtonsAndAnUnknownOneNone) {
+  Menu().SetState(MenuState::PrizeTutorial);
+  EXPECT_TRUE(game.IsShowing("Btn Settings") && game.IsShowing("Btn Prize"));
+  EXPECT_FALSE(game.IsShowing("Btn Shop") || game.IsShowing("Btn Home"));
+  Menu().SetState(static_cast<MenuState>(9));
+  EXPECT_FALSE(game.IsShowing("Btn Settings") || game.IsShowing("Btn Prize"));
+}
+
 TEST_F(SideMenu, SlidesAwayOnlyOnceThePrizesAreSet) {
   TapAndSettle("Menu Button");
   EXPECT_FALSE(game.IsShowing("Btn Shop"));
