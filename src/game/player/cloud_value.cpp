@@ -91,12 +91,14 @@ std::vector<std::string> CloudValue::TextList(size_t size) const {
   return list;
 }
 
-std::vector<MonsterPlayerData> CloudValue::Monsters() const {
+std::vector<MonsterPlayerData> CloudValue::Monsters(bool clampsLevels) const {
   const MonsterData& table = MonsterData::Instance();
   std::vector<MonsterPlayerData> monsters(table.Count());
   for (const auto& [index, entry] : Numbered('m', table.Count())) {
-    const int maxLevel = MonsterRarityData::Instance().Rows.at(table.Rows[index]._Rarity)._MaxLevel;
-    monsters[index] = {.lvl = entry["lvl"].Int({1, maxLevel}).value_or(1),
+    const ValueRange levels{.low = 1,
+                            .high = MonsterRarityData::Instance().Rows.at(table.Rows[index]._Rarity)._MaxLevel};
+    const CloudValue level = entry["lvl"];
+    monsters[index] = {.lvl = clampsLevels ? level.Clamped(levels) : level.Int(levels).value_or(1),
                        .exp = entry["exp"].Int(ValueRange::Count()).value_or(0)};
   }
   return monsters;

@@ -42,8 +42,9 @@ class CloudValue {
   std::vector<int> IntList(ValueRange range, size_t size = 0) const;
   std::vector<std::string> TextList(size_t size = 0) const;
 
-  // A "monsters" map, as one entry for every monster.
-  std::vector<MonsterPlayerData> Monsters() const;
+  // A "monsters" map, as one entry for every monster. A level beyond its monster's range counts as absent, unless
+  // `clampsLevels`, which brings it within the range: for another player's monsters, which are only shown.
+  std::vector<MonsterPlayerData> Monsters(bool clampsLevels = false) const;
   // A "cooldowns" map, without its incomplete entries.
   std::vector<CooldownData> Cooldowns() const;
 

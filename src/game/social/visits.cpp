@@ -122,7 +122,7 @@ Routine LoadHome(std::string playerId) {
   if (reads.Failed()) co_return FailVisit(reads.Error().message);
 
   Home::monstersInHome = MonsterSlots(slots.Value(), Constants::MAX_MONSTERS_IN_HOME);
-  Home::visitedHomeMonstersLevel = progress.Value().Monsters();
+  Home::visitedHomeMonstersLevel = progress.Value().Monsters(/*clampsLevels=*/true);
   Core::Instance().ActivateScene();
 }
 

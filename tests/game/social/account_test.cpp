@@ -60,6 +60,14 @@ TEST_P(TroubledMapping, IsReportedAndTheGemsArePaidOnceAllTheSame) {
   if (GetParam() == Fault::Fail) ASSERT_TRUE(AnswerDialog(game, kReward));
   EXPECT_EQ(player.diamonds, kGemsBefore + 50);
   game.ExpectMemoryEqualsCloud();
+
+  // A later login writes the mapping alone, and says so when it cannot.
+  game.faults.Add({.fault = GetParam(), .when = Calls(RequestKind::Update, "fb_ids"), .callNumber = 1});
+  ASSERT_TRUE(game.Tap("Facebook Button") && game.WaitUntilAtRest());
+  ASSERT_TRUE(game.Tap("Facebook Button") && FillInLoginSheet(game, "Pip", SocialAccount::Existing));
+  ASSERT_TRUE(AnswerDialog(game, "Connection Error", "Popup Button") && game.Boot() && game.WaitUntilAtRest());
+  EXPECT_EQ(player.diamonds, kGemsBefore + 50);
+  game.ExpectMemoryEqualsCloud();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TroubledMapping, testing::Values(Fault::Fail, Fault::LoseAnswer));

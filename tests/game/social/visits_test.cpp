@@ -1,4 +1,6 @@
 #include "game/data/machine_level_data.h"
+#include "game/data/monster_data.h"
+#include "game/data/monster_rarity_data.h"
 #include "game/data/player_level_data.h"
 #include "game/garden/monsters/monster.h"
 #include "game/home/home_scene_controller.h"
@@ -111,6 +113,9 @@ TEST_F(Visits, APlayerWhosePublicDataIsGarbageCanBeListedAndVisited) {
   EXPECT_EQ(Visited::visitedPlayerLevel, PlayerLevelData::Instance().Count());
   ASSERT_TRUE(VisitHome());
   EXPECT_THAT(MonstersInScene(), ElementsAre(3, 3));
+  const int rarity = MonsterData::Instance().Rows.at(3)._Rarity;
+  EXPECT_EQ(HomeSceneController::visitedHomeMonstersLevel.at(3).lvl,
+            MonsterRarityData::Instance().Rows.at(rarity)._MaxLevel);
 
   game.WriteCloud("player_public_read/n0", {{"cooldowns", "x"}, {"machinesLevel", 3}, {"monstersInHome", "x"}});
   ASSERT_TRUE(VisitHome());
