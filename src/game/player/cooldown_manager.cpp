@@ -70,6 +70,15 @@ void CooldownManager::ReduceCooldown(CooldownID id, float durationInMinutes) {
   if (CooldownData* const cooldown = Find(id)) cooldown->startDate += FromSeconds(durationInMinutes * -60.0);
 }
 
+void CooldownManager::EndCooldown(CooldownID id) {
+  std::erase_if(SaveManager::playerData.cooldowns, [id](const CooldownData& cooldown) { return cooldown.id == id; });
+}
+
+void CooldownManager::SetCooldownStartTime(CooldownID id, DateTime time) {
+  if (IsDevelopmentBuild()) Log::Info("Set CD start time: {} to {}", NameOf(id), time.ToString());
+  if (CooldownData* const cooldown = Find(id)) cooldown->startDate = time;
+}
+
 std::string CooldownManager::GetCooldownString(TimeSpan timeLeft) {
   const int64_t seconds = chrono::duration_cast<chrono::seconds>(timeLeft).count();
   const int64_t minutes = seconds / 60;

@@ -23,6 +23,10 @@ class CooldownManager : public Component {
   void StartCooldown(CooldownID id, float durationInMinutes);
   // Does nothing to a cooldown that was never started.
   void ReduceCooldown(CooldownID id, float durationInMinutes);
+  // Forgets it, as if it had never been started.
+  void EndCooldown(CooldownID id);
+  // Moves the start of a cooldown that has been started; does nothing to one that never was.
+  void SetCooldownStartTime(CooldownID id, DateTime time);
 
   // The largest unit and the next: "1d:1h", "1h:2m", "1m:0s" or "59s".
   static std::string GetCooldownString(TimeSpan timeLeft);

@@ -22,7 +22,7 @@ class Cooldowns : public testing::Test {
   DateTime& now = Core::Instance().timeManager->serverTime;
 };
 
-TEST_F(Cooldowns, RoundUpRestartAndShorten) {
+TEST_F(Cooldowns, RoundUpRestartShortenMoveAndEnd) {
   now = DateTime::FromCalendar(2030, 5, 6);
   cooldowns.ReduceCooldown(Feed, 30);
   EXPECT_EQ(cooldowns.GetTotalCooldown(Feed), -1);
@@ -38,6 +38,13 @@ TEST_F(Cooldowns, RoundUpRestartAndShorten) {
   cooldowns.ReduceCooldown(Feed, 30);
   EXPECT_EQ(cooldowns.GetCooldown(Feed), 0);
   EXPECT_EQ(SaveManager::playerData.cooldowns.size(), 1);
+
+  cooldowns.SetCooldownStartTime(Feed, now - 10min);
+  EXPECT_EQ(cooldowns.GetCooldown(Feed), 40 * 60);
+  cooldowns.SetCooldownStartTime(PrizeTokenRefill, now);
+  cooldowns.EndCooldown(Feed);
+  EXPECT_TRUE(SaveManager::playerData.cooldowns.empty());
+  EXPECT_EQ(cooldowns.GetStartTime(Feed), DateTime());
 }
 
 TEST_F(Cooldowns, DailyAndMonthlyOnesEndWithTheCalendar) {
