@@ -1,6 +1,7 @@
 #include "game/core/time_manager.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/build_info.h"
 #include "cloud/path.h"
@@ -36,7 +37,9 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::Tick() {
-  if (!Core::reInitializing && IsServerTimeAvailable()) serverTime += std::chrono::seconds(1);
+  if (Core::reInitializing || !IsServerTimeAvailable()) return;
+  const DateTime previous = std::exchange(serverTime, serverTime + std::chrono::seconds(1));
+  if (serverTime.Date() != previous.Date()) OnDayChanged();
 }
 
 bool TimeManager::IsServerTimeAvailable() const { return serverTime.ticks > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/event.h"
 #include "base/task.h"
 #include "engine/scene/component.h"
 
@@ -18,8 +19,14 @@ class TimeManager : public Component {
   // Catches the clock up with the time that has really passed, and starts the game afresh after a long absence.
   void ApplicationActivated();
 
+  // Announces a new day at once, as if the clock had just passed midnight.
+  void NextDay() { OnDayChanged(); }
+
   // Moves in whole seconds of game time, so it falls behind while the game is paused or slowed.
   DateTime serverTime;
+  // Raised when a tick of the clock passes midnight. Subscribe from a component, whose subscriptions end with it, so
+  // that none outlives a re-initialisation.
+  Event<> OnDayChanged;
 
  private:
   void Awake() override;

@@ -114,6 +114,15 @@ TEST_F(Hub, TheClockFallsBehindInAPauseAndCatchesUpOnResuming) {
   EXPECT_GE(core.timeManager->serverTime - before, 6s);
 }
 
+TEST_F(Hub, TheClockAnnouncesMidnightOnce) {
+  TimeManager& time = *core.timeManager;
+  int days = 0;
+  const Subscription counting = time.OnDayChanged.Subscribe([&] { ++days; });
+  time.serverTime = time.serverTime.Date() + 24h - 1500ms;
+  game.Run(3);
+  EXPECT_EQ(days, 1);
+}
+
 TEST_F(Hub, TheBackKeyAsksBeforeQuittingAndADueRatingComesFirst) {
   Hold block = core.blockInput.Take();
   game.PressBack();
