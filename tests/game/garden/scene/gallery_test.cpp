@@ -1,4 +1,5 @@
 #include "engine/screen.h"
+#include "game/economy/items_manager.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/windows/w_monster_caught.h"
 #include "garden_fixture.h"
@@ -111,6 +112,21 @@ TEST_F(GardenGallery, Attempt) {
   Shoot("caught_window", 2.5F);
   Core::Instance().windowManager->ShowWindow("WMonsterCaught", WMonsterCaughtData{MonsterID::Mon4, true, true});
   Shoot("claimed_window", 1.5F);
+}
+
+TEST_F(GardenGallery, NoClawAndNoBattery) {
+  device.lastClawUsed = 3;
+  before.masterClaws = 0;
+  ASSERT_TRUE(Enter() && game->Tap("Claw Trigger Button"));
+  Shoot("out_of_claws", 0.6F);
+
+  player.catchTokens = player.prizeTokens = 0;
+  player.cooldowns.at(1).startDate = Core::Instance().timeManager->serverTime;
+  Core::Instance().itemsManager->OnValueUpdated();
+  game->Run(3);
+  ASSERT_TRUE(game->Tap("Claw Trigger Button") && AwaitWindow(*game, "WConfirmation"));
+  EXPECT_EQ(game->TextOf("Yes Btn"), "Shop");
+  Shoot("no_battery", 0.6F);
 }
 
 TEST_F(GardenGallery, FailureAndOffers) {
