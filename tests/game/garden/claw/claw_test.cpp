@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/screen.h"
@@ -9,6 +10,8 @@
 #include "game/garden/claw/struggle_info.h"
 #include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/explosive.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/obstacles_generator.h"
 #include "game/garden/ravine/ravine.h"
 #include "game/player/local_save_manager.h"
 #include "support/engine/sound_spy.h"
@@ -177,6 +180,20 @@ TEST(Obstacles, FirefliesKeepComingUpToTheirLimitUntilTheyAreRemoved) {
   Garden().OnRemoveFirefliesAction();
   game.Step();
   EXPECT_FALSE(game.RunUntil([] { return Explosive::TotalInstances > 0; }, 11));
+}
+
+TEST(Obstacles, ASpiritThatFindsNoFreePlaceIsLeftOut) {
+  GameDriver game(CatchTrial{.runeStoneLevel = 15}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  // Rock from the top of the first stage to the bottom of the last.
+  Node& rock = Node::Create("Rock Everywhere");
+  rock.layer = Layers::kCliff;
+  rock.Add<Collider>(Shape::Box({8, 30}, {0, -12.75F})).isTrigger = true;
+  Garden().obstaclesGenerator->GenerateEnergies();
+  game.Step();
+  ASSERT_THAT(game.log.Text(), testing::ContainsRegex("SPIRITS AMOUNT: [1-9]"));
+  game.Run(10);
+  EXPECT_EQ(Scenes::Find("energy_spirit"), nullptr);
 }
 
 TEST(Monsters, TheCloudTeleportsFromABadAimAndNeverIntoRock) {
