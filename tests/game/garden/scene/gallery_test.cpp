@@ -53,6 +53,13 @@ TEST_F(GardenGallery, StagesAndMachines) {
   for (const int level : {0, 1, 6, 11}) {
     player.machinesLevel.assign(3, level);
     ASSERT_TRUE(game->GoTo(SceneID::GardenScene));
+    // The window pictures each machine in the look that it has in the garden.
+    ASSERT_TRUE(game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines"));
+    Shoot(fmt::format("machines_window_level_{}", level), 0.8F);
+    ASSERT_TRUE(game->ScrollTo("Machine 3/Upgrade Button"));
+    Shoot(fmt::format("machines_window_end_level_{}", level), 0.5F);
+    ASSERT_TRUE(game->Tap("Close Button"));
+    game->Run(0.5F);
     for (int stage = 0; stage <= 3; ++stage) {
       SwipeStage(*game, /*deeper=*/stage > 0);
       Shoot(fmt::format("stage_{}_machine_level_{}", stage, level));
