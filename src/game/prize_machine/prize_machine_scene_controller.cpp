@@ -11,6 +11,7 @@
 #include "game/prize_machine/prize_rules.h"
 #include "game/prize_machine/table/launch_spring.h"
 #include "game/prize_machine/table/prize_ball_controller.h"
+#include "game/services/ads_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu_controller.h"
 #include "game/ui/widgets/camera_fit_screen.h"
@@ -40,6 +41,10 @@ void PrizeMachineSceneController::Awake() {
   ListenWhileRunning(Core::Instance().firebaseManager->OnPrizeTokenRefilled, [this] {
     Core::Instance().tutorialManager->TriggerTutorial("refill_completed");
     RefreshRefillButton();
+  });
+  // An icon promises an offer that the video is to pay for.
+  ListenWhileRunning(Core::Instance().adsManager->OnRewardedVideoAvailabilityChanged, [this](bool isAvailable) {
+    if (!isAvailable) HideAllAdIcons();
   });
   ListenForHints();
 }

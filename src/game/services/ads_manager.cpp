@@ -20,7 +20,13 @@ void AdsManager::Init() {
       .hasConsent = true,
       .isVerbose = IsDevelopmentBuild(),
   });
-  Listen(Network().OnReport, OnMainThread([this](const platform::VideoReport& report) { OnReport(report); }));
+  Listen(Network().OnReport, OnMainThread([this](const platform::VideoReport& report) {
+           OnReport(report);
+           // Any report may be the network's news that it has fetched a video, or lost the one it had.
+           if (const bool isLoaded = IsRewardedLoaded(); isLoaded != std::exchange(wasLoaded_, isLoaded)) {
+             OnRewardedVideoAvailabilityChanged(isLoaded);
+           }
+         }));
 }
 
 bool AdsManager::IsRewardedLoaded() const { return initialized_ && Network().IsLoaded(); }

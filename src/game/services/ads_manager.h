@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/event.h"
 #include "engine/scene/component.h"
 
 namespace yumblet {
@@ -26,12 +27,15 @@ class AdsManager : public Component {
   void ShowRewardedAdOrApologize(Action onEarnedReward, std::string placement);
 
   bool isShowingAd = false;
+  // Raised when a video becomes ready to be shown, and when it stops being so.
+  Event<bool> OnRewardedVideoAvailabilityChanged;
 
  private:
   void OnReport(const platform::VideoReport& report);
   void OnFinished();
 
   bool initialized_ = false;
+  bool wasLoaded_ = false;
   Action onEarnedReward_;
   std::string lastRewardedAdShownPlacement_;
 };

@@ -1,4 +1,5 @@
 #include "game/economy/currency_utilities.h"
+#include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "prize_fixture.h"
 #include "support/game/journals.h"
@@ -65,9 +66,15 @@ TEST(PrizeOffers, OnlyAWatchedVideoDoublesThePrizeUnderTheAdIcon) {
   EXPECT_THAT(AnalyticsEvents(game, "ad_complete"), ElementsAre(HasSubstr("doublePrizeMachine")));
 }
 
-TEST(PrizeOffers, TheAdIconStopsAfterFiveBallsAndItsKeptSlotOffersNothing) {
+TEST(PrizeOffers, TheAdIconGoesWithTheVideoStopsAfterFiveBallsAndItsKeptSlotOffersNothing) {
   GameDriver game({.player = PlayerWith(5)});
   ASSERT_TRUE(EnterPrizeMachine(game));
+  EXPECT_TRUE(game.IsShowing("Ad Icon/Picture"));
+  Core::Instance().adsManager->OnRewardedVideoAvailabilityChanged(false);
+  game.Run(0.6F);
+  EXPECT_FALSE(game.IsShowing("Ad Icon/Picture"));
+
+  ASSERT_TRUE(game.GoTo(SceneID::PrizeMachineScene) && WaitForPrizeMachine(game, Idle));
   EXPECT_TRUE(game.IsShowing("Ad Icon/Picture"));
   const int hole = AdHole();
   PrizeMachineSceneController::sessionGotIntoAdHoleCount = 5;
