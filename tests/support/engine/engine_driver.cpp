@@ -30,6 +30,7 @@ void EngineDriver::Step() {
   AwaitOtherThreads();
   clock.Advance(FromSeconds(1.0 / kFramesPerSecond));
   engine_->Step();
+  if (afterStep) afterStep();
 }
 
 void EngineDriver::Run(float seconds) {

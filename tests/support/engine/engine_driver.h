@@ -68,6 +68,8 @@ class EngineDriver {
 
   LogSpy log;
   VirtualClock clock;
+  // Called after every frame, for a test that acts at a moment rather than at a place.
+  std::function<void()> afterStep;
 
  protected:
   // Lets other threads finish their work, so that every run sees their results in the same frame.

@@ -51,8 +51,10 @@ bool DismissLevelUp(GameDriver& game) {
   const Ref<Node> window = Scenes::Find("level_up");
   game.TapAt(Screen::size / 2.F);
   if (!Await(game, "the level-up to end", [window] { return !window; })) return false;
+  // The offer that may follow is loaded first, which can take a moment.
+  if (!game.RunUntil([&game] { return game.IsShowing("Close Offer Button"); }, 2)) return true;
   game.Run(0.5F);
-  return !game.IsShowing("Close Offer Button") || game.Tap("Close Offer Button");
+  return game.Tap("Close Offer Button");
 }
 
 }  // namespace yumblet

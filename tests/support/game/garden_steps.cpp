@@ -88,9 +88,13 @@ bool FinishAttempt(GameDriver& game) {
 }
 
 bool PlayFirstCatches(GameDriver& game) {
+  return AwaitGarden(game) && FollowTutorial(game, "intro") && PlayCatchLesson(game, "drone_control") &&
+         PlayCatchLesson(game, "monster_power") && PlayCatchLesson(game, "catch_batteries");
+}
+
+bool PlayCatchLesson(GameDriver& game, std::string_view tutorialId) {
   // The first two lessons go on during their attempts, where the bot follows them.
-  return AwaitGarden(game) && FollowTutorial(game, "intro") && CatchWithLesson(game, "drone_control", 0) &&
-         CatchWithLesson(game, "monster_power", 0) && CatchWithLesson(game, "catch_batteries", -1);
+  return CatchWithLesson(game, tutorialId, tutorialId == "catch_batteries" ? -1 : 0);
 }
 
 bool PlayRespawnTutorial(GameDriver& game) {

@@ -27,6 +27,9 @@ bool FinishAttempt(GameDriver& game);
 
 // From the first start: "intro", "drone_control", "monster_power" and "catch_batteries", with their three catches.
 bool PlayFirstCatches(GameDriver& game);
+// One of the three lessons with a catch, "drone_control", "monster_power" or "catch_batteries", from the start of any
+// of its steps, and the catch that goes with it.
+bool PlayCatchLesson(GameDriver& game, std::string_view tutorialId);
 // "respawn_monsters", and "prize_machine" up to the step whose hand points at the prize button.
 bool PlayRespawnTutorial(GameDriver& game);
 bool PlayFreeFeathersTutorial(GameDriver& game);
