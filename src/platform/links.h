@@ -15,9 +15,14 @@ inline constexpr std::string_view kLinkScheme = "yumblet://";
 struct LinkRequest {
   // Such as "yumblet://invite?addNeighbor=ID".
   std::string deepLink;
+  // Where a service that makes short links keeps them, and the game's id in the phones' stores, to which such a link
+  // leads a player who lacks the game.
+  std::string domain;
+  std::string applicationId;
   // For a preview, where the link is posted.
   std::string title;
   std::string description;
+  std::string imageUrl;
 };
 
 // The ways into and out of the game. It belongs to the main thread.

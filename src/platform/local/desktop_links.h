@@ -10,6 +10,7 @@
 namespace yumblet::platform {
 
 // A link into the game is its own short form: the desktop starts `yumblet LINK` for it, with no server in between.
+// So the domain, the application id and the preview of a LinkRequest go unused.
 class DesktopLinks : public Links {
  public:
   explicit DesktopLinks(Desktop& desktop) : desktop_(desktop) {}
