@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/strings.h"
+#include "cloud/net/event_loop.h"
 #include "cloud/store/postgres_store.h"
 #include "support/cloud/network_fixture.h"
 #include "support/cloud/private_postgres.h"
@@ -43,6 +44,22 @@ TEST(Url, TakesOnlySafeAddressesAndQuotesNone) {
     EXPECT_THAT([&] { Url::Parse(text); }, testing::ThrowsMessage<std::invalid_argument>(Not(HasSubstr("secret"))))
         << text;
   }
+}
+
+// A peer answers a bad request at once, by posting from the loop's own thread, and whoever calls next must come after.
+TEST(EventLoop, WhatAnActionPostsRunsBeforeTheNextCall) {
+  EventLoop loop;
+  std::vector<int> order;
+  for (int round = 0; round < 2000; ++round) {
+    loop.Call([&] { loop.Post([&order, round] { order.push_back(round); }); });
+    loop.Call([&order] { order.push_back(-1); });
+  }
+  for (int round = 0; round < 2000; ++round) {
+    ASSERT_EQ(order.at(2 * round), round);
+    ASSERT_EQ(order.at(2 * round + 1), -1);
+  }
+  EXPECT_THAT([&] { loop.Call([] { throw std::runtime_error("The action's own fault"); }); },
+              testing::ThrowsMessage<std::runtime_error>("The action's own fault"));
 }
 
 TEST_F(NetworkTest, CallsWaitAndListenersCarryOnAcrossARestart) {

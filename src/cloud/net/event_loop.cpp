@@ -23,10 +23,20 @@ EventLoop::~EventLoop() {
 
 void EventLoop::Post(Action action) { asio::post(*context_, std::move(action)); }
 
+// What an action posts waits in its thread's own queue until the action has returned. So the caller hears of the end
+// only from a second step, which comes after all of that, or a post of the caller's would overtake it.
 void EventLoop::Call(const Action& action) {
-  const auto task = std::make_shared<std::packaged_task<void()>>(std::ref(action));
-  auto result = task->get_future();
-  Post([task] { (*task)(); });
+  const auto done = std::make_shared<std::promise<void>>();
+  auto result = done->get_future();
+  Post([this, &action, done] {
+    std::exception_ptr failure;
+    try {
+      action();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    Post([done, failure] { failure ? done->set_exception(failure) : done->set_value(); });
+  });
   result.get();
 }
 
