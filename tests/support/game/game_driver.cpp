@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cloud/client.h"
+#include "cloud/embedded.h"
+#include "cloud/remote.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_settings.h"
 #include "game/game.h"
@@ -42,9 +44,10 @@ bool Expect(bool hasArrived, std::string_view goal) {
   return false;
 }
 
-cloud::ClientOptions CloudOptions(const platform::Profile& profile, GameDriver& driver, uint64_t seed) {
+cloud::ClientOptions CloudOptions(const platform::Profile& profile, const std::filesystem::path& deviceFolder,
+                                  GameDriver& driver, uint64_t seed) {
   cloud::ClientOptions options{.cloudFile = profile.CloudFile(),
-                               .deviceFolder = profile.DeviceFolder(),
+                               .deviceFolder = deviceFolder,
                                .clock = [&driver] { return driver.clock.UtcNow(); },
                                .seed = seed,
                                .passwordCost = cloud::PasswordCost::Cheapest};
@@ -55,18 +58,26 @@ cloud::ClientOptions CloudOptions(const platform::Profile& profile, GameDriver& 
   return options;
 }
 
+std::unique_ptr<cloud::Transport> OpenCloud(const cloud::ClientOptions& options, const std::optional<cloud::Url>& url) {
+  return url ? cloud::OpenRemoteCloud({*url, options.deviceFolder}) : cloud::OpenEmbeddedCloud(options);
+}
+
 }  // namespace
 
 struct GameDriver::Device {
   Device(GameDriver& driver, const GameDriverOptions& options)
       : profile(options.dataFolder.empty() ? ownFolder.emplace().Path() : options.dataFolder, options.profile),
+        deviceFolder(profile.DeviceFolder(options.cloudUrl ? options.cloudUrl->Whole() : "")),
         cloudFile(profile.CloudFile()),
-        client(CloudOptions(profile, driver, options.seed)),
-        services({profile.Folder(), profile.DeviceFolder(), client, driver.clock, driver.desktop, options.seed}) {}
+        cloudOptions(CloudOptions(profile, deviceFolder, driver, options.seed)),
+        client(cloudOptions, OpenCloud(cloudOptions, options.cloudUrl)),
+        services({profile.Folder(), deviceFolder, client, driver.clock, driver.desktop, options.seed}) {}
 
   std::optional<TempFolder> ownFolder;
   platform::Profile profile;
+  std::filesystem::path deviceFolder;
   cloud::CloudFile cloudFile;
+  cloud::ClientOptions cloudOptions;
   cloud::Client client;
   platform::DesktopServices services;
 };
@@ -167,7 +178,7 @@ void GameDriver::ExpectMemoryEqualsCloud() {
 
 void GameDriver::Deliver(const platform::LaunchRequest& request) { device_->services.Deliver(request); }
 
-std::filesystem::path GameDriver::DeviceFolder() const { return device_->profile.DeviceFolder(); }
+std::filesystem::path GameDriver::DeviceFolder() const { return device_->deviceFolder; }
 
 std::filesystem::path GameDriver::ProfileFolder() const { return device_->profile.Folder(); }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cloud/net/url.h"
 #include "game/core/core.h"
 #include "game/player/local_data.h"
 #include "game/player/save_manager.h"
@@ -34,6 +35,9 @@ struct GameDriverOptions {
   std::filesystem::path dataFolder;
   // What the program was started with.
   platform::LaunchRequest launch;
+  // Plays against the served cloud at this address, which keeps its data in the data folder's cloud file, in place of
+  // the embedded one.
+  std::optional<cloud::Url> cloudUrl;
   // Whether the home opens with the offer to connect, as it does once in every real run.
   bool offersToConnect = false;
 };

@@ -51,6 +51,8 @@ class Playthrough {
   // Signs the second profile in to the account of the first, which must have run.
   void ShareAccount(const std::string& fromProfile, const std::string& toProfile) const;
   std::filesystem::path DeviceFolder(const std::string& profile = platform::kDefaultProfileName) const;
+  // Where the runs keep their profiles and the cloud that they share.
+  std::filesystem::path DataFolder() const { return folder_.Path(); }
 
  private:
   struct Run {

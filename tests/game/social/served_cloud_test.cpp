@@ -1,0 +1,74 @@
+#include <csignal>
+
+#include "game/garden/monsters/monster.h"
+#include "social_fixture.h"
+#include "support/cloud/server_process.h"
+#include "support/game/claw_bot.h"
+#include "support/game/garden_steps.h"
+#include "support/game/playthrough.h"
+
+namespace yumblet {
+namespace {
+
+using SaveManager::playerData;
+
+bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
+
+// Two games on two processes, each with the line of its own to the real yumblet-cloud, which dies without warning in
+// the middle and is started again. What either game saw saved must be in the cloud at the end.
+TEST(ServedCloud, TwoPlayersBecomeNeighboursAndCatchForEachOtherAcrossTheServersRestart) {
+  constexpr int kPrize = 5;
+  Playthrough story;
+  const std::filesystem::path cloudFile = platform::Profile(story.DataFolder(), "ann").CloudFile();
+  cloud::ServerProcess server(story.DataFolder(), {"--sqlite=" + cloudFile.string()});
+
+  PlayerData owner = PlayerNamed("Ann");
+  owner.monstersInGarden[0] = kPrize;
+  story.Start({.player = owner, .local = DeliveredTo(owner), .profile = "ann", .cloudUrl = server.GetUrl()},
+              [&](GameDriver& ann) {
+                ASSERT_TRUE(BootToRest(ann) && OpenSocialWindow(ann));
+                story.Tell("link", CopyInviteLink(ann));
+                story.Hear("restarted");
+                ASSERT_TRUE(AnswerDialog(ann, "Your friend \"Bob\" has accepted") && ann.Tap("WSocial/Close Button"));
+                ASSERT_TRUE(ann.Tap("Garden Button") && AwaitGarden(ann) && ann.WaitUntilAtRest());
+                story.Tell("in the garden");
+
+                story.Hear("caught");
+                ASSERT_TRUE(ann.WaitUntilAtRest() && AwaitGarden(ann));
+                ASSERT_TRUE(ann.Tap("Claim Button") && ann.WaitUntilAtRest());
+                EXPECT_TRUE(ann.IsTextShowing("Your neighbor helped you caught"));
+                ann.Run(3);
+                EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
+                ann.ExpectMemoryEqualsCloud();
+              });
+
+  PlayerData guest = PlayerNamed("Bob");
+  guest.masterClaws = guest.helpTokens = 20;
+  LocalData local = DeliveredTo(guest);
+  local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
+  GameDriverOptions bobOptions{.player = guest, .local = local, .profile = "bob", .cloudUrl = server.GetUrl()};
+  bobOptions.launch.link = story.Hear("link");
+  story.Start(bobOptions, [&](GameDriver& bob) {
+    ASSERT_TRUE(BootToRest(bob));
+    story.Tell("followed");
+    story.Hear("in the garden");
+    ASSERT_TRUE(OpenSocialWindow(bob) && bob.Tap("Button Catch") && AwaitGarden(bob));
+    while (playerData.monsters[kPrize].exp == 0 && playerData.helpTokens > 0) {
+      ClawBot(bob).Attempt(0);
+      ASSERT_TRUE(FinishAttempt(bob));
+    }
+    EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
+    bob.ExpectMemoryEqualsCloud();
+    story.Tell("caught");
+  });
+
+  // Bob's acceptance is saved, and Ann has yet to hear of it.
+  story.Hear("followed");
+  server.Process().Stop(SIGKILL);
+  server.Start();
+  story.Tell("restarted");
+  story.Join();
+}
+
+}  // namespace
+}  // namespace yumblet
