@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
+#include "game/core/settings.h"
 #include "game/player/save_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/social/invite_link.h"
@@ -132,8 +133,11 @@ Routine WSocial::Invite() {
     const Hold spinner = Firebase().HoldSpinner();
     const Task<std::string> link =
         core.services.links.CreateShortLink({.deepLink = InviteLink::For(OwnId()),
+                                             .domain = std::string(Constants::INVITE_LINK_DOMAIN),
+                                             .applicationId = std::string(Constants::APPLICATION_ID),
                                              .title = "Your friend wants you to be a neighbor!",
-                                             .description = Invitation()});
+                                             .description = Invitation(),
+                                             .imageUrl = std::string(Constants::INVITE_IMAGE_URL)});
     co_await link;
     addNeighborLinkCache_ = AddressOf(link);
   }
