@@ -1,5 +1,6 @@
-// A new player's first weeks, by touches alone: from the first start through every lesson, a day to each run of the
-// game, with kills and restarts in between. The player lives on what the game pays, and nothing is granted.
+// A new player's first weeks, by touches alone: from the first start through every lesson and on to the third stage,
+// a day to each run of the game, with kills and restarts in between. The player lives on what the game pays, and
+// nothing is granted.
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "game/core/core.h"
+#include "game/data/monster_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/monster_rules.h"
+#include "game/home/collection/monster_upgrade.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/local_save_manager.h"
 #include "game/prize_machine/prize_machine_scene_controller.h"
@@ -39,6 +42,10 @@ constexpr int kDays = 30;
 // Catch attempts in one day, at most; batteries usually run out first.
 constexpr int kAttemptsADay = 25;
 constexpr int kFailuresForFreeClaws = 3;
+constexpr int kThirdStageLevel = 20;
+constexpr int kDaysToTheThirdStage = 150;
+// In gems, with all three stages open.
+constexpr int kDearestRespawn = 35;
 // The gift of batteries and the three monsters.
 constexpr int kAlienGardenEmptied = 0b1111;
 
@@ -188,9 +195,42 @@ class Newcomer {
     if (!IsIn(SceneID::HomeScene)) return true;
     if (!FillTheHome()) return false;
     const bool hasMonsters = std::ranges::any_of(Player().monstersInHome, [](int slot) { return slot >= 0; });
-    if (!hasMonsters || IsOnCooldown(CooldownID::Feed)) return true;
-    return FeedMonsters(game_) && game_.Tap("WFeedSummary/Close Button") && Settle();
+    if (hasMonsters && !IsOnCooldown(CooldownID::Feed) &&
+        !(FeedMonsters(game_) && game_.Tap("WFeedSummary/Close Button") && Settle())) {
+      return false;
+    }
+    return UpgradeMonsters();
   }
+
+  // Spends the gold on the monsters that are ready, once the lessons no longer need them as they are.
+  bool UpgradeMonsters() {
+    if (!HasMetEveryLesson()) return true;
+    const auto isDue = [](int monster) {
+      const auto id = static_cast<MonsterID>(monster);
+      return MonsterRules::IsUpgradable(id) && Player().gold >= MonsterUpgrade::Price(id);
+    };
+    std::vector<int> due;
+    for (int monster = 0; monster < std::ssize(Player().monsters); ++monster) {
+      if (isDue(monster)) due.push_back(monster);
+    }
+    if (due.empty()) return true;
+    if (!game_.Tap("Monsters Button") || !AwaitWindow(game_, "WMonsters")) return false;
+    for (const int monster : due) {
+      const std::string card = fmt::format("Monster Slot {}", monster);
+      if (!isDue(monster)) continue;
+      if (!game_.ScrollTo(card) || !game_.Tap(card) || !game_.Tap("Floating Button 2") ||
+          !AwaitWindow(game_, "WMonstersInfo")) {
+        return false;
+      }
+      while (isDue(monster)) {
+        if (!UpgradeShownMonster(game_)) return false;
+      }
+      if (!game_.Tap("Close Button WMonstersInfo") || !AwaitWindow(game_, "WMonsters")) return false;
+    }
+    return game_.Tap("WMonsters/Close Button") && game_.WaitUntilAtRest() && Settle();
+  }
+
+  bool HasMetEveryLesson() const { return met_.size() == kLessons.size(); }
 
   // More monsters at home make more when fed, and each makes runes of its own colours.
   bool FillTheHome() {
@@ -229,7 +269,8 @@ class Newcomer {
     for (int attempt = 0; attempt < kAttemptsADay; ++attempt) {
       if (!AwaitGarden(game_) || !Settle()) return false;
       if (!IsIn(SceneID::GardenScene) || GardenSceneController::isVisiting) return true;
-      if (!HasBatteries(1) || MonsterRules::GetTotalAvailableMonsters() == 0) return true;
+      if (!HasBatteries(1)) return true;
+      if (MonsterRules::GetTotalAvailableMonsters() == 0 && !RespawnForGems()) return true;
       // Three misses in a row, as a beginner has them, bring the lesson on stronger claws. The careful bot would
       // rarely get there by itself.
       if (met_.contains("visit_completed") && !Player().gotFreeClaws && !met_.contains("free_claws") &&
@@ -242,6 +283,15 @@ class Newcomer {
       if (!Attempt()) return false;
     }
     return true;
+  }
+
+  // An empty garden fills again for gems. The lesson on neighbours needs it empty, so this waits for the lessons.
+  bool RespawnForGems() {
+    if (!HasMetEveryLesson() || Player().diamonds < kDearestRespawn) return false;
+    const int gems = Player().diamonds;
+    return game_.Tap("Respawn Button") && AwaitWindow(game_, "WRespawnMonsters") && game_.Tap("Yes Btn") &&
+           game_.RunUntil([gems] { return Player().diamonds < gems; }) && AwaitGarden(game_) &&
+           MonsterRules::GetTotalAvailableMonsters() > 0;
   }
 
   bool Attempt() {
@@ -276,10 +326,12 @@ class Newcomer {
   Lessons& met_;
 };
 
-// Plays a day in each run, with a day or more between them, until every lesson has been met. `atBoot` may prepare
-// each run's driver once the game has booted.
-void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(GameDriver&)>& atBoot = {}) {
-  for (int day = 0; day < kDays; ++day) {
+// Plays a day in each run, with a day or more between them, until the goal holds at the end of a day or the days
+// run out. `atBoot` may prepare each run's driver once the game has booted. Tells whether the goal was reached.
+bool PlayDays(Playthrough& story, int days, const std::function<bool()>& goal,
+              const std::function<void(GameDriver&)>& atBoot = {}) {
+  story.Tell("goal", "no");
+  for (int day = 0; day < days && story.Hear("goal") == "no"; ++day) {
     story.Play([&](GameDriver& game) {
       ASSERT_TRUE(game.Boot()) << "On day " << day + 1;
       if (atBoot) atBoot(game);
@@ -289,10 +341,18 @@ void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(Game
       EXPECT_TRUE(Tutorial().currentTutorialId.empty());
       EXPECT_EQ(Core::Instance().blockInput.Count(), 0);
       game.ExpectMemoryEqualsCloud();
+      story.Tell("level", std::to_string(Player().playerLevel));
+      if (goal()) story.Tell("goal", "yes");
     });
-    if (testing::Test::HasFailure() || Split(story.Hear("met")).size() == kLessons.size()) break;
+    if (testing::Test::HasFailure()) return false;
     story.PassTime(std::chrono::hours(day % 3 == 2 ? 30 : 18));
   }
+  return story.Hear("goal") == "yes";
+}
+
+void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(GameDriver&)>& atBoot = {}) {
+  const auto isEveryLessonMet = [&story] { return Split(story.Hear("met")).size() == kLessons.size(); };
+  PlayDays(story, kDays, isEveryLessonMet, atBoot);
   const Lessons met = Split(story.Hear("met"));
   for (const char* lesson : kLessons) EXPECT_TRUE(met.contains(lesson)) << "Never met \"" << lesson << "\"";
 }
@@ -312,7 +372,7 @@ void ExpectEveryLessonDone(Playthrough& story) {
   });
 }
 
-TEST(Journey, ANewPlayerMeetsEveryLessonByTouchesAlone) {
+TEST(Journey, ANewPlayerMeetsEveryLessonAndPlaysOnToTheThirdStage) {
   Playthrough story;
   story.Tell("met");
   // The first catches, and then the battery dies.
@@ -323,6 +383,17 @@ TEST(Journey, ANewPlayerMeetsEveryLessonByTouchesAlone) {
   });
   PlayUntilEveryLessonIsMet(story);
   ExpectEveryLessonDone(story);
+
+  // Then on, on what the game pays, until the third stage has given up a monster.
+  const auto hasCaughtInTheThirdStage = [] {
+    const auto& monsters = MonsterData::Instance().Rows;
+    return Player().playerLevel >= kThirdStageLevel &&
+           std::ranges::any_of(std::views::iota(0, std::ssize(monsters)), [&monsters](int monster) {
+             return monsters.at(static_cast<size_t>(monster))._Stage == 3 && MonsterRules::IsCaught(monster);
+           });
+  };
+  EXPECT_TRUE(PlayDays(story, kDaysToTheThirdStage, hasCaughtInTheThirdStage))
+      << "Level " << story.Hear("level") << " after " << kDaysToTheThirdStage << " more days";
 }
 
 // Lesson progress is never saved, so a game that dies in the middle of a lesson must bring it, or what follows it,
