@@ -42,21 +42,15 @@ TEST(ServedCloud, TwoPlayersBecomeNeighboursAndCatchForEachOtherAcrossTheServers
                 ann.ExpectMemoryEqualsCloud();
               });
 
-  PlayerData guest = PlayerNamed("Bob");
-  guest.masterClaws = guest.helpTokens = 20;
-  LocalData local = DeliveredTo(guest);
-  local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
-  GameDriverOptions bobOptions{.player = guest, .local = local, .profile = "bob", .cloudUrl = server.GetUrl()};
+  GameDriverOptions bobOptions = WellEquipped(PlayerNamed("Bob"));
+  bobOptions.profile = "bob";
+  bobOptions.cloudUrl = server.GetUrl();
   bobOptions.launch.link = story.Hear("link");
   story.Start(bobOptions, [&](GameDriver& bob) {
     ASSERT_TRUE(BootToRest(bob));
     story.Tell("followed");
     story.Hear("in the garden");
-    ASSERT_TRUE(OpenSocialWindow(bob) && bob.Tap("Button Catch") && AwaitGarden(bob));
-    while (playerData.monsters[kPrize].exp == 0 && playerData.helpTokens > 0) {
-      ClawBot(bob).Attempt(0);
-      ASSERT_TRUE(FinishAttempt(bob));
-    }
+    ASSERT_TRUE(CatchForFirstNeighbour(bob, static_cast<MonsterID>(kPrize)));
     EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
     bob.ExpectMemoryEqualsCloud();
     story.Tell("caught");

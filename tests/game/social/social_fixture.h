@@ -4,11 +4,13 @@
 
 #include "engine/scene/scenes.h"
 #include "game/core/time_manager.h"
+#include "game/economy/currency_types.h"
 #include "game/player/firebase_manager.h"
 #include "game/social/neighbour_item_controller.h"
 #include "game/social/public_data_handler.h"
 #include "support/game/empty_scene_fixture.h"
 #include "support/game/exhibit.h"
+#include "support/game/garden_steps.h"
 #include "support/game/social_steps.h"
 
 namespace yumblet {
@@ -82,5 +84,13 @@ class SocialTest : public EmptySceneFixture {
 
   const std::string ownId = game.UserId();
 };
+
+// A guest who catches in a neighbour's garden with the strongest claw, and has batteries for it.
+inline GameDriverOptions WellEquipped(PlayerData player) {
+  player.masterClaws = player.helpTokens = 20;
+  LocalData local = DeliveredTo(player);
+  local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
+  return {.player = player, .local = local};
+}
 
 }  // namespace yumblet

@@ -29,13 +29,6 @@ std::vector<int> MonstersInScene() {
 bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
 
 // These tests are about what a catch brings, so their catchers can afford to miss and seldom do.
-GameDriverOptions WellEquipped(PlayerData player) {
-  player.masterClaws = player.helpTokens = 20;
-  LocalData local = DeliveredTo(player);
-  local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
-  return {.player = player, .local = local};
-}
-
 // The real scenes, and a player whose one neighbour is "n0".
 class Visits : public testing::Test {
  protected:
@@ -215,11 +208,7 @@ TEST(TwoPlayers, AnInvitedNeighbourCatchesForTheOwnerWhoClaims) {
     ASSERT_TRUE(BootToRest(bob));
     story.Tell("followed");
     story.Hear("in the garden");
-    ASSERT_TRUE(OpenSocialWindow(bob) && bob.Tap("Button Catch") && AwaitGarden(bob));
-    while (playerData.monsters[kPrize].exp == 0 && playerData.helpTokens > 0) {
-      ClawBot(bob).Attempt(0);
-      ASSERT_TRUE(FinishAttempt(bob));
-    }
+    ASSERT_TRUE(CatchForFirstNeighbour(bob, static_cast<MonsterID>(kPrize)));
     EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
     bob.ExpectMemoryEqualsCloud();
     story.Tell("caught");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/links.h"
+#include "support/game/claw_bot.h"
+#include "support/game/garden_steps.h"
 
 namespace yumblet {
 
@@ -38,6 +40,18 @@ std::string CopyInviteLink(GameDriver& game) {
   if (!game.Tap("Tab Invite") || !game.Tap("Copy Button") || !game.Tap("Done Button")) return {};
   game.Run(0.6F);
   return game.desktop.clipboard.substr(game.desktop.clipboard.rfind(platform::kLinkScheme));
+}
+
+bool CatchForFirstNeighbour(GameDriver& guest, MonsterID monster) {
+  const PlayerData& player = SaveManager::playerData;
+  const auto isCaught = [monster] { return player.monsters.at(static_cast<size_t>(monster)).exp > 0; };
+  if (!OpenSocialWindow(guest) || !guest.Tap("Button Catch") || !AwaitGarden(guest)) return false;
+  while (!isCaught() && player.helpTokens > 0) {
+    ClawBot(guest).Attempt(0);
+    if (!FinishAttempt(guest)) return false;
+  }
+  if (!isCaught()) ADD_FAILURE() << "The help batteries ran out before the catch";
+  return isCaught();
 }
 
 }  // namespace yumblet

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/garden/monster_id.h"
 #include "support/game/game_driver.h"
 
 // What a player does with other players, by touches. Each step fails the test when it returns false.
@@ -22,5 +23,9 @@ bool LogInFromSettings(GameDriver& game, const std::string& name, SocialAccount 
 
 // Taps the invite button of the open neighbours window, and returns the link that the share sheet copies.
 std::string CopyInviteLink(GameDriver& game);
+
+// Visits the garden of the first neighbour in the list, and catches the monster of its first slot for its owner,
+// trying until it is caught or the help batteries run out.
+bool CatchForFirstNeighbour(GameDriver& guest, MonsterID monster);
 
 }  // namespace yumblet
