@@ -11,6 +11,16 @@ install(CODE "set(template \"${PROJECT_SOURCE_DIR}/packaging/yumblet.desktop.in\
 install(CODE [[
   get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
   set(program "${prefix}/bin/yumblet")
+  # Launchers that follow the desktop entry's rules take a quoted path, but xdg-open on a bare X session takes the
+  # first word as it stands. So the path is quoted, and escaped as those rules say, only when it has to be.
+  if(NOT program MATCHES "^[A-Za-z0-9_./+-]+$")
+    string(REPLACE "\\" "\\\\\\\\" program "${program}")
+    foreach(special "\"" "`" "$")
+      string(REPLACE "${special}" "\\\\${special}" program "${program}")
+    endforeach()
+    set(program "\"${program}\"")
+  endif()
+  string(REPLACE "%" "%%" program "${program}")
   configure_file("${template}" "${entry}" @ONLY)
   file(INSTALL "${entry}" DESTINATION "${prefix}/share/applications")
   if(NOT DEFINED ENV{DESTDIR})
