@@ -2,19 +2,25 @@
 # Tests the real program from outside.
 #   program_test.sh PROGRAM command_line
 #   xvfb-run program_test.sh PROGRAM window
+#   xvfb-run program_test.sh PROGRAM first_catch    of a release build, which keeps the journal that it follows
+#   xvfb-run program_test.sh PROGRAM installed      installs the build that PROGRAM is in
 set -euo pipefail
 
-program=$1
+program=$(realpath "$1")
 folder=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
 cd "$folder"
 export XDG_DATA_HOME=$folder/data SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# The game's own journal of what the player does, which only a release build keeps, and its log.
+journal=data/yumblet/profiles/default/analytics.jsonl
+breadcrumbs=data/yumblet/profiles/default/crash_reports.jsonl
 
 fail() {
   echo "FAILED: $*"
   [[ ! -f log ]] || cat log
+  [[ ! -f $journal ]] || tail -n 5 "$journal"
   exit 1
 }
 
@@ -77,6 +83,109 @@ window() {
 
   kill -TERM "$game"
   wait "$game" || fail "the game did not quit cleanly"
+  game=
+}
+
+# has_logged EVENT [TEXT...]: whether an entry of the journal after the first `since` is that event and holds each text.
+since=0
+has_logged() {
+  local entries text
+  entries=$(tail -n "+$((since + 1))" "$journal" 2>/dev/null | grep -F "\"event\":\"$1\"") || return 1
+  for text in "${@:2}"; do entries=$(grep -F -- "$text" <<<"$entries") || return 1; done
+}
+
+lesson_began() { has_logged tutorial_begin '"drone_control"'; }
+lesson_ended() { has_logged tutorial_complete '"drone_control"'; }
+# The lesson's steps are counted from the catch button's.
+lesson_at() { has_logged tutorial_step '"drone_control"' "\"step\":$1}"; }
+has_caught() { has_logged catch_succeed; }
+attempt_ended() { has_logged catch_succeed || has_logged catch_failed; }
+has_saved_catch() { grep -q '"experience":[1-9]' "$(find data/yumblet -name playerData.sav)"; }
+cloud_told_of_catch() { grep -q "Added new garden log" "$breadcrumbs"; }
+
+# The screen is 720 by 1280 points, scaled into the window.
+point() { echo $(($1 * WIDTH / 720)) $(($2 * HEIGHT / 1280)); }
+tap() { xdotool mousemove --window "$window" $(point "$1" "$2") click 1; }
+press() { xdotool mousemove --window "$window" $(point "$1" "$2") mousedown 1; }
+release() { xdotool mouseup 1; }
+
+# await SECONDS CONDITION [ARGUMENT] [-- COMMAND...]: waits for the condition, doing the command every second and a
+# half meanwhile.
+await() {
+  local limit=$((SECONDS + $1)) condition=(${2}) tick=0
+  shift 2
+  [[ ${1:-} != -- ]] || shift
+  until "${condition[@]}"; do
+    ((SECONDS < limit)) || return 1
+    if (($# && tick++ % 6 == 0)); then "$@"; fi
+    sleep 0.25
+  done
+}
+
+# The steering lesson, from the welcome or from the garden after a failed attempt, until the claw lifts a monster.
+follow_claw_lesson() {
+  await 60 lesson_began -- tap 360 640 || fail "the welcome did not lead to the claw's lesson: is it a release build?"
+  # The catch button, which then drops the claw.
+  await 60 "lesson_at 2" -- tap 360 1114 || fail "the claw did not drop"
+  press 180 704
+  await 30 "lesson_at 3" || fail "holding the left half did not steer left"
+  release
+  sleep 1
+  press 540 704
+  await 60 "lesson_at 4" || fail "after steering right, the claw found no monster"
+  release
+  await 30 "lesson_at 5" -- tap 360 1114 || fail "the claw did not grab"
+  # A tap lets the lifted claw go on. Once the lesson is over, a tap would steer.
+  await 30 lesson_ended -- tap 360 640 || fail "the last step of the lesson stayed"
+}
+
+# A new player's first catch, by clicks and holds alone, where the lesson leads. A monster may struggle free, and
+# then the lesson comes again.
+first_catch() {
+  mkdir bin
+  ln -s "$(type -P true)" bin/xdg-open
+  PATH=$folder/bin:$PATH "$program" >log 2>&1 &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Yumblet$') || fail "no window opened"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ((WIDTH * 16 == HEIGHT * 9)) || fail "the window is ${WIDTH}x$HEIGHT, not of a phone's shape"
+
+  await 120 has_saved -- tap 360 900 || fail "the consent was not taken"
+  for ((attempt = 1; ; ++attempt)); do
+    follow_claw_lesson
+    await 60 attempt_ended || fail "the attempt did not end"
+    has_caught && break
+    ((attempt < 3)) || fail "three attempts caught nothing"
+    # The back key closes the news of the failure, and the garden is set up again.
+    since=$(wc -l <"$journal")
+    xdotool key --window "$window" Escape
+  done
+
+  await 30 has_saved_catch || fail "the catch was not saved here"
+  await 30 cloud_told_of_catch || fail "the cloud did not tell of the catch"
+  ! grep -q '"event":"non_fatal"' "$breadcrumbs" || fail "an error was logged"
+
+  kill -TERM "$game"
+  wait "$game" || fail "the game did not quit cleanly"
+  game=
+}
+
+# Installs the game as a player does, and opens a link with it as the desktop does.
+installed() {
+  local prefix=$folder/prefix
+  cmake --install "$(dirname "$program")" --prefix "$prefix" >/dev/null || fail "the game did not install"
+  desktop-file-validate "$prefix/share/applications/yumblet.desktop" || fail "the desktop entry is not valid"
+  [[ -f $prefix/share/icons/hicolor/256x256/apps/yumblet.png ]] || fail "the icon was not installed"
+  export XDG_DATA_DIRS=$prefix/share:/usr/share
+  [[ $(xdg-mime query default x-scheme-handler/yumblet) == yumblet.desktop ]] || fail "yumblet:// links have no handler"
+
+  xdg-open 'yumblet://invite?addNeighbor=nobody' >log 2>&1 &
+  local opener=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Yumblet$') || fail "the link opened no window"
+  game=$(xdotool getwindowpid "$window")
+  [[ $(readlink "/proc/$game/exe") == "$prefix/bin/yumblet" ]] || fail "the link started $(readlink "/proc/$game/exe")"
+  kill -TERM "$game"
+  wait "$opener" || fail "the game did not quit cleanly"
   game=
 }
 
