@@ -8,6 +8,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/desktop/desktop.h"
 #include "engine/engine.h"
+#include "game/core/init_scene_controller.h"
 #include "game/core/settings.h"
 #include "game/game.h"
 #include "platform/desktop/system_desktop.h"
@@ -54,6 +55,7 @@ void Play(const Options& options) {
 
   // Throws now, in one line, if the installation is incomplete.
   AssetFolder();
+  PreloadBootScreen();
   Desktop window("Yumblet");
   const SystemClock clock;
   std::random_device entropy;

@@ -48,8 +48,16 @@ void InitSceneController::Start() {
   Sound::MuteEffects(LocalSaveManager::localData.isSoundOff);
   versionText->text = fmt::format("v {}", Version());
   Core::Instance().menuController->HideMenuButton();
-  if (Core::reInitializing) return Listen(Core::Instance().OnReInitialized, [this] { Begin(); });
+  if (Core::reInitializing) {
+    // A rebuild may follow the boot screen without a curtain, which must not flicker.
+    ShowOnceRead();
+    return Listen(Core::Instance().OnReInitialized, [this] { Begin(); });
+  }
   Begin();
+}
+
+void InitSceneController::ShowOnceRead() {
+  if (bootPictures_.IsDone() && !bootCanvas->IsActive()) bootCanvas->SetActive(true);
 }
 
 void InitSceneController::Begin() {

@@ -11,6 +11,10 @@ namespace yumblet {
 class Image;
 class Text;
 
+// Starts reading the boot screen's pictures on other threads, unless that has begun. The program calls it before it
+// opens its window, so that the two overlap. The boot screen shows only its sky until they are read.
+AnyTask PreloadBootScreen();
+
 // The boot: takes the game from the start of the program, or from a re-initialisation, to its first scene. A stage
 // that is slow shows the no-connection panel, and one that fails ends the boot at the "Connection Error" popup.
 class InitSceneController : public Component {
@@ -20,9 +24,12 @@ class InitSceneController : public Component {
 
   Ref<Image> loadingBar;
   Ref<Text> versionText;
+  Ref<Node> bootCanvas;
 
  private:
   void Start() override;
+  void Update() override { ShowOnceRead(); }
+  void ShowOnceRead();
   void Begin();
 
   Routine Boot();
@@ -39,6 +46,7 @@ class InitSceneController : public Component {
   Routine Fail();
   void SetLoadingPercent(float percent);
 
+  AnyTask bootPictures_ = PreloadBootScreen();
   std::string newestVersionString_;
   int64_t cloudDataVersion_ = 0;
 };
