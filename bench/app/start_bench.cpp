@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/strings.h"
 #include "report.h"
 
 extern char** environ;
@@ -53,9 +54,11 @@ class Process {
  public:
   Process(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
     started_ = Clock::now();
@@ -460,10 +463,18 @@ int ShowEmptyWindow(int width, int height) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv, argv + argc);
-  if (arguments.size() == 4 && arguments[1] == "--empty-window") {
-    return yumblet::ShowEmptyWindow(std::stoi(arguments[2]), std::stoi(arguments[3]));
+  const auto size = [&](size_t index) { return yumblet::ParseNumber<int>(arguments.at(index)); };
+  if (arguments.size() == 4 && arguments[1] == "--empty-window" && size(2) && size(3)) {
+    return yumblet::ShowEmptyWindow(*size(2), *size(3));
   }
-  if (arguments.size() == 1) return yumblet::Run(std::filesystem::canonical("/proc/self/exe"));
+  if (arguments.size() == 1) {
+    try {
+      return yumblet::Run(std::filesystem::canonical("/proc/self/exe"));
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "bench_start: {}\n", error.what());
+      return 1;
+    }
+  }
   fmt::print(stderr, "usage: scripts/bench start\n");
   return 2;
 }

@@ -403,7 +403,14 @@ extern "C" int fsync(int descriptor) {
 
 int main(int argc, char** argv) {
   const std::optional<int> count = argc > 1 ? yumblet::ParseNumber<int>(argv[1]) : yumblet::kSceneChanges;
-  if (count > yumblet::kWarmSceneChanges) return yumblet::Run(*count);
+  if (count > yumblet::kWarmSceneChanges) {
+    try {
+      return yumblet::Run(*count);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "bench_frame: {}\n", error.what());
+      return 1;
+    }
+  }
   fmt::print(stderr, "usage: scripts/bench frame [SCENE_CHANGES, more than {}]\n", yumblet::kWarmSceneChanges);
   return 2;
 }
