@@ -11,6 +11,7 @@
 #include "game/player/cloud_value.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/save_manager.h"
+#include "game/player/save_queue.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/window_manager.h"
 
@@ -20,10 +21,11 @@ namespace {
 // No device's clock is five centuries off.
 constexpr int64_t kMaxOffsetMilliseconds = std::chrono::milliseconds(std::chrono::years(500)).count();
 
-// A purchase or a video may keep the player away for long, and must find the game as it was.
+// A purchase or a video may keep the player away for long, and must find the game as it was. So must a save that is
+// still on its way: the local file does not hold it yet, and the cloud would take it behind the back of a fresh start.
 bool MayStartAfresh(const Core& core) {
   return !Core::IsActiveScene(SceneID::InitScene) && !core.isLoadingScene && !core.adsManager->isShowingAd &&
-         !core.windowManager->IsWindowCurrentlyActive("WShop");
+         !core.windowManager->IsWindowCurrentlyActive("WShop") && SaveManager::SavesInFlight() == 0;
 }
 
 }  // namespace

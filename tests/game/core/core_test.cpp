@@ -8,6 +8,7 @@
 #include "game/home/home_scene_controller.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/local_save_manager.h"
+#include "game/player/save_queue.h"
 #include "game/ui/window_manager.h"
 #include "support/game/playthrough.h"
 
@@ -102,6 +103,22 @@ TEST_F(Hub, TheShopAndASceneChangeOutlastAnyAbsence) {
   core.LoadScene(SceneID::HomeScene);
   game.StayAway(1h);
   EXPECT_FALSE(Core::gameReInitialized);
+}
+
+TEST_F(Hub, ASaveOnItsWayOutlastsAnyAbsenceAndTheCloudKeepsIt) {
+  game.faults.Add({.fault = cloud::Fault::Hang, .when = cloud::Calls(cloud::RequestKind::Update, "playerName")});
+  playerData.playerName = "Mo";
+  SaveManager::AddToSaveQueue("playerName", "Mo");
+  (void)SaveManager::SaveToFirebaseAllQueued({.autoSaveLocal = true});
+  game.Step();
+  game.StayAway(1h);
+  EXPECT_FALSE(Core::gameReInitialized);
+
+  game.faults.Release();
+  ASSERT_TRUE(game.WaitUntilAtRest());
+  game.ExpectMemoryEqualsCloud();
+  game.StayAway(1h);
+  EXPECT_TRUE(Core::gameReInitialized);
 }
 
 TEST_F(Hub, TheClockFallsBehindInAPauseAndCatchesUpOnResuming) {
