@@ -6,6 +6,7 @@
 #include "game/player/firebase_manager.h"
 #include "game/player/local_save_manager.h"
 #include "home_fixture.h"
+#include "support/engine/sight.h"
 #include "support/game/playthrough.h"
 
 namespace yumblet {
@@ -143,6 +144,16 @@ TEST(Collection, TheButtonsOfEveryCardComeIntoReachAndLeaveWhenThePlayerScrolls)
     if (monster == 0) EXPECT_FALSE(game.IsShowing("Floating Select"));
     game.TapAt({360, 1130});
   }
+}
+
+TEST(Collection, ACardTappedWhileTheWindowClosesOpensNothing) {
+  GameDriver game({.player = VeteranPlayer()});
+  ASSERT_TRUE(Arrive(game) && OpenCollection(game));
+  ASSERT_TRUE(game.ScrollTo("Monster Slot 10") && game.Tap("WMonsters/Close Button"));
+  // The card of a monster not yet caught would open its details, over a window that is about to go.
+  game.TapAt(*Reach::Of(*Scenes::Find("Monster Slot 10")).position);
+  ASSERT_TRUE(AwaitNoWindow(game));
+  EXPECT_FALSE(Scenes::Find("WMonstersInfo"));
 }
 
 TEST(Details, WalkTheCollectionAndExplainWhatIsLocked) {

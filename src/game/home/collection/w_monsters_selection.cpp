@@ -44,7 +44,8 @@ Rect RectWithin(const Node& node, const Node& frame) {
 }  // namespace
 
 void WMonsters::OnCellSelected(MonsterUIController& cell) {
-  if (IsUpgradeTutorial() && (cell.id != MonsterID::Mon0 || IsClosable())) return;
+  // The cards take touches until the window has gone, and the details would outlive it.
+  if (Controller().IsClosing() || (IsUpgradeTutorial() && (cell.id != MonsterID::Mon0 || IsClosable()))) return;
   Sound::Play("pop");
   Tutorial().HideHand();
 
