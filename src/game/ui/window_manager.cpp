@@ -44,7 +44,8 @@ void WindowManager::Update() {
 }
 
 void WindowManager::CloseForPlayer() {
-  if (!activeController_ || Core::Instance().blockInput.Count() > 0) return;
+  // The dim that was raised for a window on its way belongs to that one, not to the window below.
+  if (!activeController_ || windowsOnTheWay_ > 0 || Core::Instance().blockInput.Count() > 0) return;
   if (activeController_->closableByPressingBack && !activeController_->IsTweening()) CloseActiveWindow();
 }
 
@@ -61,6 +62,9 @@ void WindowManager::ShowWindow(std::string windowName, std::any data, bool useAn
     if (!controller) return Log::Error("WindowManager.ShowWindow() : no window controller found");
     ShowWindow(*controller, useAnim, activatedAction, isOnTopLayer);
   });
+  // It arrives in the next frame, or fails to, before that frame's touches are heard.
+  ++windowsOnTheWay_;
+  InvokeNextFrame([this] { --windowsOnTheWay_; });
 }
 
 void WindowManager::ShowWindow(WindowController& controller, bool useAnim, WindowAction activatedAction,

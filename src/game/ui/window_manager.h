@@ -65,6 +65,8 @@ class WindowManager : public Component {
   Ref<Node> blackBG_;
   std::vector<Ref<WindowController>> controllersList_;
   Ref<WindowController> activeController_;
+  // Shown by name, and not made yet.
+  int windowsOnTheWay_ = 0;
   std::vector<PairStr> infoQueue_;
 };
 

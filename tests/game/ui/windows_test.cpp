@@ -94,6 +94,18 @@ TEST_F(WindowStack, ThePlayerClosesOneWindowAtATimeAndOnlyWhenAllowed) {
   EXPECT_EQ(TopWindow(), "");
 }
 
+TEST_F(WindowStack, ATouchOnTheDimBeforeTheNextWindowArrivesLeavesTheOneBelow) {
+  Open("A");
+  Windows().ShowWindow("folder/B");
+  // The dim is raised at once, and the window comes a frame later.
+  game.TapAt(kOutside);
+  game.PressBack();
+  Settle();
+  EXPECT_EQ(TopWindow(), "B");
+  BackAndSettle();
+  EXPECT_EQ(TopWindow(), "A");
+}
+
 using Dialogs = UiTest;
 
 TEST_F(Dialogs, ADoubleTapConfirmsOnceAndEveryOtherWayOutDeclines) {
