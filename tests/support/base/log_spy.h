@@ -15,13 +15,19 @@ class LogSpy {
 
   // Every entry so far, one to a line.
   std::string Text() const;
+  struct Entry {
+    LogLevel level;
+    std::string message;
+  };
+
   // The errors and exceptions since the last call.
   std::vector<std::string> TakeErrors();
+  std::vector<Entry> TakeErrorEntries();
 
  private:
   mutable std::mutex mutex_;
   std::string text_;
-  std::vector<std::string> errors_;
+  std::vector<Entry> errors_;
   Subscription subscription_;
 };
 

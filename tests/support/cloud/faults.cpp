@@ -17,7 +17,7 @@ struct Call {
   DateTime due;
 };
 
-Reply Failure() { return {.error = TaskError{kUnavailable, "The connection was lost"}}; }
+Reply Failure() { return {.error = TaskError{kUnavailable, std::string(kLostConnection)}}; }
 
 bool Touches(const Request& request, const std::string& pathPart) {
   if (request.path.find(pathPart) != std::string::npos) return true;

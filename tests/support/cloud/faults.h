@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cloud/options.h"
 #include "cloud/transport.h"
 
 namespace yumblet::cloud {
+
+// What a call that a fault fails ends with.
+inline constexpr std::string_view kLostConnection = "The connection was lost";
 
 enum class Fault {
   Fail,        // The call fails and is not applied.

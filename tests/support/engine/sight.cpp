@@ -58,7 +58,9 @@ Rect TouchArea(Node& node) {
   return Placement::Of(selectable->GetNode()).transform.Bounds(shape).Intersection(placement.clip);
 }
 
-Reach ReachOf(Node& node) {
+}  // namespace
+
+Reach Reach::Of(Node& node) {
   const Rect area = TouchArea(node);
   if (!HasArea(area)) return {.obstacle = "it has no size, or lies off the screen or outside its mask"};
   std::string first;
@@ -71,8 +73,6 @@ Reach ReachOf(Node& node) {
   }
   return {.obstacle = first};
 }
-
-}  // namespace
 
 std::vector<Node*> NodesNamed(std::string_view path) {
   std::vector<Node*> found;
@@ -99,7 +99,7 @@ bool IsInSight(const Node& node) {
 Reach Reach::Of(std::string_view path) {
   std::optional<Reach> first;
   for (Node* node : NodesNamed(path)) {
-    const Reach reach = ReachOf(*node);
+    const Reach reach = Of(*node);
     if (reach.position) return reach;
     if (!first) first = reach;
   }

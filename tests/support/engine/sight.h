@@ -20,6 +20,7 @@ bool IsInSight(const Node& node);
 // Where a finger can touch a node, or why it cannot.
 struct Reach {
   static Reach Of(std::string_view path);
+  static Reach Of(Node& node);
 
   std::optional<Vec2> position;
   std::string obstacle;

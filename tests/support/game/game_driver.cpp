@@ -27,20 +27,10 @@ constexpr float kRestSeconds = 0.5F;
 
 bool IsInGameScene() { return Core::initialSceneLoaded && !Core::reInitializing && !Core::Instance().isLoadingScene; }
 
-bool IsBusy() {
-  const Core& core = Core::Instance();
-  return !IsInGameScene() || core.blockInput.Count() > 0 || core.firebaseManager->SpinnerStack() > 0 ||
-         SaveManager::SavesInFlight() > 0;
-}
-
 // Fails the test, with the state of the hub, unless the game has got there.
 bool Expect(bool hasArrived, std::string_view goal) {
   if (hasArrived) return true;
-  const Core& core = Core::Instance();
-  ADD_FAILURE() << fmt::format(
-      "The game did not {}. Scene: {}, loading: {}, input blocks: {}, spinners: {}, saves: {}{}", goal,
-      Scenes::ActiveName(), core.isLoadingScene, core.blockInput.Count(), core.firebaseManager->SpinnerStack(),
-      SaveManager::SavesInFlight(), Scenes::Find("Global Popup Screen") ? ", under the popup" : "");
+  ADD_FAILURE() << fmt::format("The game did not {}. {}", goal, GameDriver::BusyState());
   return false;
 }
 
@@ -130,6 +120,19 @@ bool GameDriver::GoTo(SceneID scene) {
   return WaitForScene(scene);
 }
 
+bool GameDriver::IsBusy() {
+  const Core& core = Core::Instance();
+  return !IsInGameScene() || core.blockInput.Count() > 0 || core.firebaseManager->SpinnerStack() > 0 ||
+         SaveManager::SavesInFlight() > 0;
+}
+
+std::string GameDriver::BusyState() {
+  const Core& core = Core::Instance();
+  return fmt::format("Scene: {}, loading: {}, input blocks: {}, spinners: {}, saves: {}{}", Scenes::ActiveName(),
+                     core.isLoadingScene, core.blockInput.Count(), core.firebaseManager->SpinnerStack(),
+                     SaveManager::SavesInFlight(), Scenes::Find("Global Popup Screen") ? ", under the popup" : "");
+}
+
 bool GameDriver::WaitUntilAtRest(float seconds) {
   double lastBusy = Time::Now(TimeBase::Unscaled);
   const auto isAtRest = [&lastBusy] {
@@ -166,12 +169,14 @@ void GameDriver::AddPlayer(const std::string& userId, const PlayerData& player) 
   for (const auto& [node, value] : nodes.items()) WriteCloud(CloudPath({node, userId}), value);
 }
 
-void GameDriver::ExpectMemoryEqualsCloud() {
+void GameDriver::ExpectMemoryEqualsCloud() { ExpectEqualsCloud(SaveManager::playerData, "in memory"); }
+
+void GameDriver::ExpectEqualsCloud(const PlayerData& player, std::string_view where) {
   const Json inCloud = CloudNodesOf(CloudPlayer());
-  const Json inMemory = CloudNodesOf(SaveManager::playerData);
+  const Json inMemory = CloudNodesOf(player);
   for (const Json& change : Json::diff(inCloud, inMemory)) {
     const Json::json_pointer field(change.at("path").get<std::string>());
-    ADD_FAILURE() << field.to_string() << " is " << change.value("value", Json()) << " in memory but "
+    ADD_FAILURE() << field.to_string() << " is " << change.value("value", Json()) << " " << where << " but "
                   << (change.at("op") == "add" ? Json() : inCloud.at(field)) << " in the cloud";
   }
 }

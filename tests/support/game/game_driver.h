@@ -65,6 +65,10 @@ class GameDriver : public EngineDriver {
   bool GoTo(SceneID scene);
   // Runs until no scene has loaded, no save been in flight, no spinner shown and no input been blocked for a moment.
   bool WaitUntilAtRest(float seconds = 30);
+  // In this frame: a scene loads, a save is in flight, the spinner is shown or input is blocked.
+  static bool IsBusy();
+  // The scene and what keeps the game busy, for a failure's message.
+  static std::string BusyState();
 
   std::string UserId() const;
   // The cloud, past its access rules. The game's listeners hear of writes.
@@ -76,6 +80,8 @@ class GameDriver : public EngineDriver {
   void AddPlayer(const std::string& userId, const PlayerData& player);
   // Fails the test for every saved field whose value in memory is not the cloud's.
   void ExpectMemoryEqualsCloud();
+  // The same for another state, which the failures name by `where`, such as "in memory".
+  void ExpectEqualsCloud(const PlayerData& player, std::string_view where);
 
   // Hands the running game a link or a tapped notification.
   void Deliver(const platform::LaunchRequest& request);
