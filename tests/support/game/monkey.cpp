@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "game/economy/pending_change.h"
+#include "game/home/collection/w_monsters.h"
 #include "game/player/save_manager.h"
 #include "game/prize_machine/prize_machine_scene_controller.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -29,6 +30,7 @@ constexpr long kFramesPerSecond = 60;
 constexpr long kStuckFrames = 60 * kFramesPerSecond;
 // As long as the driver's rest.
 constexpr long kRestFrames = kFramesPerSecond / 2;
+constexpr long kRecheckFrames = 5 * kFramesPerSecond;
 constexpr double kLongestLateSeconds = 20;
 constexpr double kLongestHangSeconds = 30;
 // Of a run that counts no frame, for fear of restarting for ever.
@@ -260,17 +262,20 @@ class Monkey {
                      GameDriver::BusyState(), Describe(ReachableControls())));
   }
 
-  // Two moments are no rest. After a failed save, the game waits under the "Connection Error" popup to start afresh
-  // from the local file, and what it holds in memory no longer counts. And a prize ball's battery is saved with its
-  // prize, once it has landed.
+  // Three moments are no rest. After a failed save, the game waits under the "Connection Error" popup to start
+  // afresh from the local file, and what it holds in memory no longer counts. A prize ball's battery is saved with its
+  // prize, once it has landed. And the collection saves the line-up that the player makes in it when it closes.
   void WatchRest() {
     const auto* const prizeMachine = Scenes::FindOfType<PrizeMachineSceneController>();
     const bool isBallInPlay = prizeMachine && prizeMachine->gameState != PrizeMachineGameState::Idle;
-    if (GameDriver::IsBusy() || !SaveManager::AcceptsSaves() || isBallInPlay) {
+    const bool isLiningUp = Scenes::FindOfType<WMonsters>() != nullptr;
+    if (GameDriver::IsBusy() || !SaveManager::AcceptsSaves() || isBallInPlay || isLiningUp) {
       restFrames_ = 0;
       return;
     }
-    if (++restFrames_ != kRestFrames) return;
+    // Once as the rest begins, and again now and then while it lasts.
+    const long resting = ++restFrames_ - kRestFrames;
+    if (resting < 0 || resting % kRecheckFrames != 0) return;
     ++tally.rests;
     SCOPED_TRACE(fmt::format("At rest, at frame {}", firstFrame_ + tally.frames));
     // A gain or a cost is shown some time after its save, often when the player has tapped something.
