@@ -5,7 +5,6 @@
 #include "game/core/core.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/home/home_scene_controller.h"
-#include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/dialogs/w_review.h"
 #include "game/ui/window_manager.h"
@@ -16,10 +15,7 @@ namespace {
 // A rating prompt that is due gets its turn first, and quits when it closes.
 void Quit() {
   if (!WReview::CheckForAutoReviewPopUp()) return Application::Quit();
-  const bool quitOnClose = true;
-  Core::Instance().windowManager->ShowWindow("WReview", quitOnClose);
-  LocalSaveManager::localData.triggerReviewStep = 0;
-  LocalSaveManager::SaveToDisk();
+  WReview::ShowDuePrompt(/*quitOnClose=*/true);
 }
 
 }  // namespace

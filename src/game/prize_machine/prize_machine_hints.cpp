@@ -5,7 +5,6 @@
 #include "game/garden/monster_rules.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/firebase_manager.h"
-#include "game/player/local_save_manager.h"
 #include "game/prize_machine/launch_button_controller.h"
 #include "game/prize_machine/prize_machine_scene_controller.h"
 #include "game/prize_machine/prize_rules.h"
@@ -31,12 +30,6 @@ bool CanCatch() {
           !core.cooldownManager->IsOnCooldown(CooldownID::MonsterAutoRespawn));
 }
 
-void AskForReview() {
-  Core::Instance().windowManager->ShowWindow("WReview", false);
-  LocalSaveManager::localData.triggerReviewStep = 0;
-  LocalSaveManager::SaveToDisk();
-}
-
 }  // namespace
 
 void PrizeMachineSceneController::ListenForHints() {
@@ -56,7 +49,7 @@ void PrizeMachineSceneController::ListenForHints() {
 void PrizeMachineSceneController::SuggestNextStep() {
   const Core& core = Core::Instance();
   if (WReview::CheckForAutoReviewPopUp()) {
-    AskForReview();
+    WReview::ShowDuePrompt(/*quitOnClose=*/false);
   } else if (PrizeRules::IsFreeRefillDue()) {
     RepeatHint(kRefillHint);
   } else if (PrizeRules::HasBattery()) {

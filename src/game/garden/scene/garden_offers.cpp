@@ -36,12 +36,6 @@ int64_t SpawnVideosLeft() {
   return DailyLimit::UsesLeft(playerData.spawnMonsterLimit, Constants::WATCH_AD_SPAWN_MONSTER_LIMIT);
 }
 
-void AskForRating() {
-  Core::Instance().windowManager->ShowWindow("WReview", /*quitOnClose=*/false);
-  localData.triggerReviewStep = 0;
-  LocalSaveManager::SaveToDisk();
-}
-
 void ShowHandOnPrize() {
   const Core& core = Core::Instance();
   if (core.windowManager->currentActiveWindow()) return;
@@ -86,7 +80,7 @@ void GardenSceneController::ShowFirstOffer() {
   const auto failedEvery = [](int count) { return hasJustFailed && sessionConsecutiveFailCount % count == 0; };
 
   if (WReview::CheckForAutoReviewPopUp()) {
-    AskForRating();
+    WReview::ShowDuePrompt(/*quitOnClose=*/false);
   } else if (isOwn && playerData.playerLevel <= kLastLevelForHowToPlay && !HasBattery() && CanPlayPrizeMachine()) {
     core.tutorialManager->ShowGameplayFlow(ShowHandOnPrize);
   } else if (isOwn && SpawnVideosLeft() > 0 && isEmptied && hasVideo) {

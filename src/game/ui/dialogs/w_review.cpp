@@ -6,6 +6,7 @@
 #include "game/player/local_save_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/ui_utilities.h"
+#include "game/ui/window_manager.h"
 
 namespace yumblet {
 namespace {
@@ -16,6 +17,12 @@ constexpr int kFewestStarsForStore = 4;
 }  // namespace
 
 bool WReview::CheckForAutoReviewPopUp() { return LocalSaveManager::localData.triggerReviewStep == kPromptDueStep; }
+
+void WReview::ShowDuePrompt(bool quitOnClose) {
+  Core::Instance().windowManager->ShowWindow("WReview", quitOnClose);
+  LocalSaveManager::localData.triggerReviewStep = 0;
+  LocalSaveManager::SaveToDisk();
+}
 
 void WReview::InitWithData(const std::any& data) { quitOnClose_ = std::any_cast<bool>(data); }
 

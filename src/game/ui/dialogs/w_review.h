@@ -15,6 +15,8 @@ class WReview : public Window {
 
   // Whether the game should offer this window by itself now.
   static bool CheckForAutoReviewPopUp();
+  // Opens the window for a prompt that was due, and puts the prompt to rest.
+  static void ShowDuePrompt(bool quitOnClose);
 
   void InitWithData(const std::any& data) override;
   void OnWindowClosed() override;
