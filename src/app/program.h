@@ -34,4 +34,11 @@ inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& work) 
   }
 }
 
+// The exit status of a program that failed even before its command line was read, or while a failure was being told.
+// It writes no more than one fixed line, which cannot fail again.
+inline int FailedToRun(const char* name) noexcept {
+  std::fprintf(stderr, "%s: could not run\n", name);
+  return 1;
+}
+
 }  // namespace yumblet

@@ -78,10 +78,12 @@ void Play(const Options& options) {
 }  // namespace
 }  // namespace yumblet
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace yumblet;
   CLI::App app("Yumblet: catch monsters with a claw drone, and keep them at home.", "yumblet");
   Options options;
   Declare(app, options);
   return RunProgram(app, argc, argv, [&] { Play(options); });
+} catch (...) {
+  return yumblet::FailedToRun("yumblet");
 }

@@ -92,10 +92,12 @@ void Serve(const Options& options, bool usesPostgres) {
 }  // namespace
 }  // namespace yumblet
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace yumblet;
   CLI::App app("Serves Yumblet's cloud, for games started with --cloud.", "yumblet-cloud");
   Options options;
   Declare(app, options);
   return RunProgram(app, argc, argv, [&] { Serve(options, app.count("--postgres") > 0); });
+} catch (...) {
+  return yumblet::FailedToRun("yumblet-cloud");
 }

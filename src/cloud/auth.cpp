@@ -91,7 +91,7 @@ User Auth::Adopt(const Json& account) {
 }
 
 User Auth::Refresh(Json account) {
-  const User user = ReadUser(account);
+  User user = ReadUser(account);
   const auto current = CurrentUser();
   if (!current || current->userId != user.userId || current == user) return user;
   account["token"] = channel_->Token();

@@ -11,6 +11,7 @@ namespace {
 
 void SortByChild(std::vector<std::string>& keys, const Json& node, const std::string& child) {
   std::vector<std::pair<int64_t, std::string>> ranked;
+  ranked.reserve(keys.size());
   for (const std::string& key : keys) ranked.emplace_back(RankOf(ChildOf(node, key), child), key);
   std::ranges::sort(ranked);
   std::ranges::transform(ranked, keys.begin(), [](const auto& entry) { return entry.second; });

@@ -40,6 +40,7 @@ class TcpStream : public ByteStream, public std::enable_shared_from_this<TcpStre
 
   void WriteSome(const std::vector<std::string_view>& pieces, Done done) override {
     std::vector<asio::const_buffer> buffers;
+    buffers.reserve(pieces.size());
     for (const std::string_view piece : pieces) buffers.emplace_back(piece.data(), piece.size());
     tls_ ? tls_->async_write_some(buffers, Keeping(done)) : socket_.async_write_some(buffers, Keeping(done));
   }

@@ -38,7 +38,7 @@ class Layer {
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
     const asio::mutable_buffer first = beast::buffers_front(buffers);
-    stream_->ReadSome({static_cast<char*>(first.data()), first.size()}, Copyable(std::move(handler)));
+    stream_->ReadSome({static_cast<char*>(first.data()), first.size()}, Copyable(std::forward<Handler>(handler)));
   }
 
   template <class Buffers, class Handler>
@@ -47,7 +47,7 @@ class Layer {
     for (const asio::const_buffer piece : beast::buffers_range_ref(buffers)) {
       pieces.emplace_back(static_cast<const char*>(piece.data()), piece.size());
     }
-    stream_->WriteSome(pieces, Copyable(std::move(handler)));
+    stream_->WriteSome(pieces, Copyable(std::forward<Handler>(handler)));
   }
 
   friend void beast_close_socket(Layer& layer) { layer.stream_->Close(); }
@@ -55,7 +55,7 @@ class Layer {
   template <class Handler>
   friend void async_teardown(beast::role_type, Layer& layer, Handler&& handler) {
     layer.stream_->Close();
-    asio::post(layer.executor_, beast::bind_front_handler(std::move(handler), error_code()));
+    asio::post(layer.executor_, beast::bind_front_handler(std::forward<Handler>(handler), error_code()));
   }
 
  private:

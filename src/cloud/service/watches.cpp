@@ -39,6 +39,7 @@ void Watches::RemoveConnection(uint64_t connection) {
 
 std::vector<std::shared_ptr<Watch>> Watches::All() const {
   std::vector<std::shared_ptr<Watch>> watches;
+  watches.reserve(byId_.size());
   for (const auto& [id, watch] : byId_) watches.push_back(watch);
   return watches;
 }

@@ -22,6 +22,7 @@ AnyTask Preload(std::string_view atlas) {
   const auto& pages = Find(atlas).pages;
   if (!isPreloading) return {};
   std::vector<AnyTask> reads;
+  reads.reserve(pages.size());
   for (const auto& page : pages) reads.push_back(page->Preload());
   return WhenAll(std::move(reads));
 }

@@ -20,7 +20,9 @@ constexpr float kCaretRoom = 3;
 bool IsControl(char byte) { return static_cast<uint8_t>(byte) < 0x20 || byte == 0x7f; }
 
 size_t Before(std::string_view text, size_t at) {
-  while (at > 0 && !StartsCharacter(text[--at])) {
+  while (at > 0) {
+    --at;
+    if (StartsCharacter(text[at])) break;
   }
   return at;
 }

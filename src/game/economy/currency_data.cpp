@@ -53,7 +53,7 @@ std::optional<ItemsSubType> CurrencyData::GetSubType() const {
 }
 
 std::string CurrencyData::GetDisplayName() const {
-  const std::string title = Utilities::ToTitleCase(name);
+  std::string title = Utilities::ToTitleCase(name);
   switch (type) {
     case CurrencyType::Gold: return title;
     case CurrencyType::Diamond: return "Gem";

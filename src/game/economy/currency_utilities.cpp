@@ -34,6 +34,7 @@ std::vector<CurrencyData> CurrencyUtilities::Parse(std::string_view itemText) { 
 
 std::vector<CurrencyData> CurrencyUtilities::Parse(const std::vector<std::string>& itemsText) {
   std::vector<CurrencyData> items;
+  items.reserve(itemsText.size());
   for (const std::string& itemText : itemsText) items.push_back(ParseSingle(itemText));
   return CombineSameItems(items);
 }

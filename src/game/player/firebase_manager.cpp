@@ -28,7 +28,7 @@ FirebaseManager::FirebaseManager()
 
 AnyTask FirebaseManager::InitializeFirebase() {
   if (isInitialized) return {};
-  const Task<> check = Cloud().CheckDependencies();
+  Task<> check = Cloud().CheckDependencies();
   WhenDone(check, [this](const Task<>& checked) {
     if (checked.Failed()) return Log::Error("The cloud client cannot run: {}", checked.Error().message);
     Keep(Cloud().GetAuth().OnStateChanged(OnMainThread([this] { AuthStateChanged(); })));
@@ -52,7 +52,7 @@ void FirebaseManager::AuthStateChanged() {
 
 AnyTask FirebaseManager::LoginAnonymously() {
   Log::Info("LOGIN ANONYMOUSLY!");
-  const Task<cloud::User> signIn = Cloud().GetAuth().SignInAnonymously();
+  Task<cloud::User> signIn = Cloud().GetAuth().SignInAnonymously();
   WhenDone(signIn, [this](const Task<cloud::User>& ended) {
     if (ended.Status() == TaskStatus::Cancelled) return Log::Error("The anonymous sign-in was cancelled.");
     if (ended.Failed()) return Log::Error("The anonymous sign-in failed: {}", ended.Error().message);

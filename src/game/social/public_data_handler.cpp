@@ -35,6 +35,7 @@ void PublicDataHandler::UnlistenAll() {
 
 std::vector<AnyTask> PublicDataHandler::InitNeighboursData() {
   std::vector<AnyTask> reads;
+  reads.reserve(SaveManager::playerData.neighbours.size());
   for (const auto& [id, isNeighbour] : SaveManager::playerData.neighbours) reads.push_back(FetchPlayerProfile(id));
   return reads;
 }

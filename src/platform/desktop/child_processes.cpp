@@ -43,6 +43,7 @@ int Spawn(pid_t& child, const std::vector<char*>& arguments) {
 
 void ChildProcesses::Start(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

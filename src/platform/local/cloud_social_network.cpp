@@ -14,6 +14,7 @@ namespace {
 
 std::vector<Friend> ToFriends(const std::vector<cloud::SocialProfile>& profiles) {
   std::vector<Friend> friends;
+  friends.reserve(profiles.size());
   for (const auto& [id, name] : profiles) friends.push_back({id, name});
   return friends;
 }

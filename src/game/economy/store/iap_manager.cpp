@@ -34,6 +34,7 @@ std::string ShortTitle(const Product& product) {
 std::vector<PendingChange> QueuePayouts(const Product& product) {
   // All are read first, so that a malformed one leaves nothing in the queue.
   std::vector<CurrencyData> items;
+  items.reserve(product.payouts.size());
   for (const platform::Payout& payout : product.payouts) {
     Log::Info("Granting {0} {1} {2} {3}", payout.quantity, payout.type, payout.subtype, payout.data);
     items.push_back(IAPManager::ItemOf(payout));

@@ -111,7 +111,7 @@ Routine TuningManager::AskAndOffer(platform::Question question) {
   Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
   co_await asked;
   spinner.End();
-  const platform::Answer answer = asked.Result();
+  const platform::Answer& answer = asked.Result();
   Log::Info("Answer got: {}", answer.value);
   Core::Instance().iapManager->ShowIAPPromo(answer.value, [answer] { Service().MarkUsed(answer); });
 }

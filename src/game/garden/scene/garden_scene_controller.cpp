@@ -202,7 +202,8 @@ void GardenSceneController::OnButtonClick(std::string_view btnName) {
   } else if (btnName == "machines") {
     if (IsBeingLedAway() || IsDuring({"respawn_monsters", "free_claws"})) return;
     core.tutorialManager->TriggerTutorial("upgrades_clicked");
-    core.windowManager->ShowWindow("WMachines", /*scrollToLastPos=*/false);
+    const bool scrollToLastPos = false;
+    core.windowManager->ShowWindow("WMachines", scrollToLastPos);
   } else if (btnName == "log") {
     if (!IsBeingLedAway() && !IsDuring({"upgrades", "free_claws"})) core.windowManager->ShowWindow("WGardenLog");
   } else if (btnName == "social") {

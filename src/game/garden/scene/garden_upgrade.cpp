@@ -32,6 +32,7 @@ void GardenSceneController::UpgradeMachine(int idx, std::vector<int> shardsNeede
 Routine GardenSceneController::UpgradeMachineCor(int idx, std::vector<int> shardsNeeded) {
   Core& core = Core::Instance();
   std::vector<PendingChange> runes;
+  runes.reserve(shardsNeeded.size());
   for (int colour = 0; const int count : shardsNeeded) {
     runes.push_back(
         PendingChange::Cost(AcquisitionKind::Soft, TransactionContext::Upgrade, Balances::ShardAt(colour++), count));
@@ -47,7 +48,8 @@ Routine GardenSceneController::UpgradeMachineCor(int idx, std::vector<int> shard
   HideInfoLabel();
   // The player may have moved on during the show.
   if (gameState == GardenGameState::Idle && !core.windowManager->currentActiveWindow() && !core.isLoadingScene) {
-    core.windowManager->ShowWindow("WMachines", /*scrollToLastPos=*/true);
+    const bool scrollToLastPos = true;
+    core.windowManager->ShowWindow("WMachines", scrollToLastPos);
     const Hold block = core.blockInput.Take();
     co_await Seconds(0.5F);
   }

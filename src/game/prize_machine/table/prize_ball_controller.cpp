@@ -114,9 +114,12 @@ Routine PrizeBallController::SlowDownWhileFalling() {
       SetTimeScale(Lerp(kSlowestTimeScale, 1, std::min(1.F, 1 / SquaredSpeed(velocity))));
       sceneController->ZoomToJackpot();
       notFallingFor = 0;
-    } else if ((notFallingFor += Time::Delta()) > kEscapeSeconds && velocity.y > kEscapeSpeed) {
-      SetTimeScale(1);
-      notFallingFor = 0;
+    } else {
+      notFallingFor += Time::Delta();
+      if (notFallingFor > kEscapeSeconds && velocity.y > kEscapeSpeed) {
+        SetTimeScale(1);
+        notFallingFor = 0;
+      }
     }
   }
 }
