@@ -74,6 +74,7 @@ void PackAtlas(const fs::path& sources, const fs::path& rendered, const fs::path
   }
 
   std::vector<Box*> boxes;
+  boxes.reserve(pictures.size());
   for (auto& [name, picture] : pictures) boxes.push_back(&picture.box);
   std::vector<Bitmap> pages;
   for (const auto [width, height] : Pack(boxes)) {
@@ -91,7 +92,7 @@ void PackAtlas(const fs::path& sources, const fs::path& rendered, const fs::path
   fs::remove_all(output);
   fs::create_directories(output);
   for (size_t page = 0; page < pages.size(); ++page) pages[page].Save(output / (std::to_string(page) + ".png"));
-  if (!(std::ofstream(output / "manifest.json") << manifest << std::endl)) {
+  if (!(std::ofstream(output / "manifest.json") << manifest << '\n' << std::flush)) {
     throw std::runtime_error("Cannot write the manifest in " + output.string());
   }
 }

@@ -190,6 +190,7 @@ TEST_P(DatabaseTest, AListenerMayThrowWriteOrEndItself) {
 TEST_P(DatabaseTest, ListenersAreLimitedUntilSomeEnd) {
   Device& ann = SignedIn("ann");
   std::vector<Subscription> listening;
+  listening.reserve(kMaxListenersPerClient);
   for (size_t i = 0; i < kMaxListenersPerClient; ++i) listening.push_back(ann.Own().OnValueChanged([](auto&) {}));
   Ears ears;
   const Subscription refused = ann.Own().Child("a").OnValueChanged(ears.Hear());

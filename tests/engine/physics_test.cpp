@@ -119,6 +119,7 @@ TEST(Engine, OneSeedGivesTheSameRunTwice) {
         "spawn", Seconds(0), 0.2F, [&] { crates.emplace_back(AddCrate({Random().Range(-1.F, 1.F), 6})); });
     game.Run(4);
     std::vector<Vec2> places;
+    places.reserve(crates.size());
     for (const Ref<Rigidbody> crate : crates) places.push_back(crate->Position());
     return places;
   };

@@ -39,6 +39,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::filesys
                            std::optional<uid_t> user)
     : outputFile_(std::move(outputFile)) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
   const FileDescriptor output(::open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR));

@@ -16,6 +16,7 @@ namespace {
 // The first monsters of each slot's stage.
 std::vector<int> GardenSet() {
   std::vector<int> set;
+  set.reserve(Constants::TOTAL_MONSTERS_IN_GARDEN);
   for (int slot = 0; slot < Constants::TOTAL_MONSTERS_IN_GARDEN; ++slot) {
     set.push_back(std::ranges::find_if(MonsterData::Instance().Rows, [&](const auto& row) {
                     return row._Stage == Stages::OfSlot(slot) && std::ranges::count(set, row._Idx) == 0;
