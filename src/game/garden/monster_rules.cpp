@@ -12,8 +12,6 @@
 namespace yumblet {
 namespace {
 
-const MonsterDataRow& RowOf(MonsterID id) { return MonsterData::Instance().Rows.at(static_cast<size_t>(id)); }
-
 const MonsterRarityDataRow& RowOf(MonsterRarity rarity) {
   return MonsterRarityData::Instance().Rows.at(static_cast<size_t>(rarity));
 }
@@ -42,7 +40,11 @@ int CountMonsters(bool (*holds)(MonsterID)) {
 
 }  // namespace
 
-MonsterRarity MonsterRules::GetRarity(MonsterID id) { return static_cast<MonsterRarity>(RowOf(id)._Rarity); }
+const MonsterDataRow& MonsterRules::GetRow(MonsterID id) {
+  return MonsterData::Instance().Rows.at(static_cast<size_t>(id));
+}
+
+MonsterRarity MonsterRules::GetRarity(MonsterID id) { return static_cast<MonsterRarity>(GetRow(id)._Rarity); }
 
 Color MonsterRules::GetRarityColor(MonsterRarity rarity) { return Color::Hex(RgbOf(rarity)); }
 
@@ -51,7 +53,7 @@ std::string MonsterRules::InRarityColor(std::string_view text, MonsterRarity rar
 }
 
 std::string MonsterRules::GetDisplayName(MonsterID id, bool withColor) {
-  const std::string& name = RowOf(id)._DisplayName;
+  const std::string& name = GetRow(id)._DisplayName;
   return withColor ? InRarityColor(name, GetRarity(id)) : name;
 }
 

@@ -12,6 +12,8 @@
 
 namespace yumblet {
 
+struct MonsterDataRow;
+
 // What the whole game asks about monsters. The rules read the player's own state and the tables, and change nothing.
 // Where they take an int it is the value of the matching enum; one that is no such value throws.
 struct MonsterRules {
@@ -22,6 +24,8 @@ struct MonsterRules {
   // Raised once a monster's upgrade has been saved.
   static inline Event<MonsterID> OnLeveledUp;
 
+  // The monster's row of the table.
+  static const MonsterDataRow& GetRow(MonsterID id);
   static MonsterRarity GetRarity(MonsterID id);
   static MonsterRarity GetRarity(int idx) { return GetRarity(static_cast<MonsterID>(idx)); }
   static Color GetRarityColor(MonsterRarity rarity);

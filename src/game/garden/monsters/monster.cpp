@@ -26,11 +26,11 @@ constexpr float kOutOfSight = 7.4F;
 }  // namespace
 
 std::string Monster::GetStrengthInfo(MonsterID id) {
-  const MonsterDataRow& row = MonsterData::Instance().Rows.at(static_cast<size_t>(id));
+  const MonsterDataRow& row = MonsterRules::GetRow(id);
   return fmt::format("{0} - {1}", row._StrengthMin, row._StrengthMax);
 }
 
-const MonsterDataRow& Monster::Data() const { return MonsterData::Instance().Rows.at(static_cast<size_t>(id)); }
+const MonsterDataRow& Monster::Data() const { return MonsterRules::GetRow(id); }
 
 bool Monster::IsCatchComplete() const {
   return gardenGameController && gardenGameController->gameState == GardenGameState::Succeed;

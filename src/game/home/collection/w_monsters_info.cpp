@@ -11,6 +11,7 @@
 #include "game/economy/currency_utilities.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/monster_display.h"
+#include "game/garden/monster_rules.h"
 #include "game/garden/monsters/monster.h"
 #include "game/home/collection/monster_info_ui_controller.h"
 #include "game/home/collection/monster_ui_controller.h"
@@ -21,11 +22,6 @@
 #include "game/ui/window_manager.h"
 
 namespace yumblet {
-namespace {
-
-const MonsterDataRow& RowOf(MonsterID id) { return MonsterData::Instance().Rows.at(static_cast<size_t>(id)); }
-
-}  // namespace
 
 void WMonstersInfo::Awake() {
   ObeyTutorial();
@@ -39,7 +35,7 @@ void WMonstersInfo::InitWithData(const std::any& data) {
 
 void WMonstersInfo::Refresh() {
   const MonsterID id = data_.monsterId;
-  const MonsterDataRow& row = RowOf(id);
+  const MonsterDataRow& row = MonsterRules::GetRow(id);
   titleText->text = row._DisplayName;
   descText->text = row._Description;
   infoBG->color = Monster::GetRarityColor(id);
@@ -54,7 +50,7 @@ void WMonstersInfo::Refresh() {
 }
 
 void WMonstersInfo::ShowProducedItems() {
-  const std::vector<std::string>& items = RowOf(data_.monsterId)._ProducedItems;
+  const std::vector<std::string>& items = MonsterRules::GetRow(data_.monsterId)._ProducedItems;
   const bool isCaught = Monster::IsCaught(data_.monsterId);
   for (size_t index = 0; index < uiControllers.size(); ++index) {
     MonsterInfoUIController& cell = *uiControllers[index];

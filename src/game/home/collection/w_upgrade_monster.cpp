@@ -17,7 +17,7 @@ void WUpgradeMonster::InitWithData(const std::any& data) {
   onConfirm_ = onConfirm;
   descText->text = fmt::format("Are you sure you want to upgrade {}?\n\nUpgrade will unlock:",
                                MonsterRules::GetDisplayName(id, false));
-  const MonsterDataRow& row = MonsterData::Instance().Rows.at(static_cast<size_t>(id));
+  const MonsterDataRow& row = MonsterRules::GetRow(id);
   const std::string& unlocked = row._ProducedItems.at(static_cast<size_t>(MonsterRules::GetLevel(id)));
   unlockInfoController->SetItem(CurrencyUtilities::ParseSingle(unlocked), -1, false, false);
   expGainedAmtTxt->text = std::to_string(MonsterUpgrade::ExpGained(id));
