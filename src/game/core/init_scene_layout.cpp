@@ -47,6 +47,7 @@ void RegisterInitScene() {
 
 AnyTask PreloadBootScreen() {
   std::vector<AnyTask> reads;
+  reads.reserve(kBootAtlases.size());
   for (const char* const atlas : kBootAtlases) reads.push_back(Atlases::Preload(atlas));
   return WhenAll(std::move(reads));
 }
