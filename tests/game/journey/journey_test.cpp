@@ -2,329 +2,31 @@
 // a day to each run of the game, with kills and restarts in between. The player lives on what the game pays, and
 // nothing is granted.
 
-#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <ranges>
 
-#include "engine/scene/scenes.h"
-#include "engine/screen.h"
 #include "game/core/core.h"
 #include "game/data/monster_data.h"
 #include "game/data/tutorial_data.h"
-#include "game/economy/items_manager.h"
 #include "game/garden/monster_rules.h"
-#include "game/home/collection/monster_upgrade.h"
-#include "game/player/cooldown_manager.h"
-#include "game/player/local_save_manager.h"
-#include "game/prize_machine/prize_machine_scene_controller.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/window_manager.h"
-#include "support/game/claw_bot.h"
-#include "support/game/economy_steps.h"
 #include "support/game/garden_steps.h"
-#include "support/game/home_steps.h"
+#include "support/game/newcomer.h"
 #include "support/game/playthrough.h"
-#include "support/game/prize_machine_player.h"
-#include "support/game/tutorial_follower.h"
-#include "support/game/visit_tutorials.h"
 
 namespace yumblet {
 namespace {
 
-// Every lesson that the game has, in the order in which a player usually meets them.
-constexpr std::array kLessons = {
-    "intro",          "drone_control",    "monster_power", "catch_batteries", "respawn_monsters",
-    "prize_machine",  "refill_batteries", "put_monsters",  "feed_monsters",   "free_feathers",
-    "visit_neighbor", "visit_completed",  "upgrades",      "free_claws",      "upgrade_monster"};
 // A player who has not met every lesson by then is stuck.
 constexpr int kDays = 30;
-// Catch attempts in one day, at most; batteries usually run out first.
-constexpr int kAttemptsADay = 25;
-constexpr int kFailuresForFreeClaws = 3;
 constexpr int kThirdStageLevel = 20;
 constexpr int kDaysToTheThirdStage = 150;
-// In gems, with all three stages open.
-constexpr int kDearestRespawn = 35;
 // The gift of batteries and the three monsters.
 constexpr int kAlienGardenEmptied = 0b1111;
 
 TutorialManager& Tutorial() { return *Core::Instance().tutorialManager; }
 const PlayerData& Player() { return SaveManager::playerData; }
-bool IsOnCooldown(CooldownID id) { return Core::Instance().cooldownManager->IsOnCooldown(id); }
-bool HasBatteries(int count) { return Core::Instance().itemsManager->HasAmount(ItemsSubType::CatchToken, count); }
-bool IsIn(SceneID scene) { return Core::IsActiveScene(scene) && !Core::Instance().isLoadingScene; }
-
-// What the player has met so far, carried from one run to the next.
-using Lessons = std::set<std::string, std::less<>>;
-
-std::string Join(const Lessons& lessons) { return fmt::format("{}", fmt::join(lessons, " ")); }
-
-Lessons Split(std::string_view text) {
-  Lessons lessons;
-  for (const auto word : std::views::split(text, ' ')) {
-    if (!word.empty()) lessons.emplace(word.begin(), word.end());
-  }
-  return lessons;
-}
-
-class Newcomer {
- public:
-  // Each lesson met is told to the story at once, since the run may be killed.
-  Newcomer(GameDriver& game, Playthrough& story, Lessons& met) : game_(game), story_(story), met_(met) {}
-
-  // One run of the game, once it has booted: whatever the player can do today, in each of the three scenes.
-  bool PlayADay() {
-    // First where the game opens, which is where it leads a beginner.
-    constexpr std::array kScenes = {SceneID::HomeScene, SceneID::PrizeMachineScene, SceneID::GardenScene};
-    const SceneID first = *std::ranges::find_if(kScenes, &Core::IsActiveScene);
-    if (!Visit(first)) return false;
-    for (const SceneID scene : kScenes) {
-      if (scene != first && !Visit(scene)) return false;
-    }
-    return Visit(SceneID::HomeScene) && game_.WaitUntilAtRest();
-  }
-
- private:
-  bool Visit(SceneID scene) {
-    if (!IsIn(scene) && !TravelTo(scene)) return false;
-    switch (scene) {
-      case SceneID::HomeScene: return PlayHome();
-      case SceneID::PrizeMachineScene: return PlayPrizeMachine();
-      case SceneID::GardenScene: return PlayGarden();
-      default: return false;
-    }
-  }
-
-  // Through the side menu, as a player goes.
-  bool TravelTo(SceneID scene) {
-    const char* const button = scene == SceneID::HomeScene           ? "Btn Home"
-                               : scene == SceneID::PrizeMachineScene ? "Btn Prize"
-                                                                     : "Btn Catch";
-    if (!game_.CanTap(button)) {
-      if (!game_.Tap("Menu Button")) return false;
-      game_.Run(0.6F);
-    }
-    return game_.Tap(button) && game_.WaitForScene(scene) && Settle();
-  }
-
-  // Lets the scene show what it has to show, plays the lessons that it starts, one after another, and closes what
-  // else opened.
-  bool Settle() {
-    for (int lesson = 0; lesson < static_cast<int>(kLessons.size()); ++lesson) {
-      (void)game_.RunUntil([] { return !Tutorial().currentTutorialId.empty(); }, 3);
-      if (Tutorial().currentTutorialId.empty()) return CloseWindows();
-      if (!PlayLesson(Tutorial().currentTutorialId)) return false;
-    }
-    ADD_FAILURE() << "The lessons do not end";
-    return false;
-  }
-
-  // Offers, hints and the neighbours window: a player who does not want them closes them, with the back key where it
-  // works. The how-to-play picture goes with a tap.
-  bool CloseWindows() {
-    const auto isAnyOpen = [this] {
-      return Core::Instance().windowManager->currentActiveWindow() != nullptr || game_.IsShowing("Close Offer Button");
-    };
-    // An offer comes a moment after what brought it on.
-    (void)game_.RunUntil(isAnyOpen, 2);
-    if (game_.RunUntil([] { return Scenes::Find("gameplay_flow") != nullptr; }, 0.5F)) {
-      game_.Run(1.5F);
-      game_.TapAt(Screen::size / 2.F);
-      if (!game_.RunUntil([] { return Scenes::Find("gameplay_flow") == nullptr; }, 3)) {
-        ADD_FAILURE() << "The how-to-play picture stays";
-        return false;
-      }
-    }
-    for (int tries = 0; isAnyOpen(); ++tries) {
-      if (tries == 10) {
-        ADD_FAILURE() << "A window would not close";
-        return false;
-      }
-      game_.Run(0.8F);
-      // An offer holds input, so the back key would go unheard.
-      if (game_.IsShowing("Close Offer Button")) {
-        if (!game_.Tap("Close Offer Button")) return false;
-      } else {
-        game_.PressBack();
-      }
-      game_.Run(0.8F);
-    }
-    return true;
-  }
-
-  bool PlayLesson(const std::string id) {
-    Meet(id);
-    if (id == "intro") {
-      Meet("drone_control", "monster_power", "catch_batteries");
-      return PlayFirstCatches(game_);
-    }
-    if (id == "drone_control" || id == "monster_power" || id == "catch_batteries") return PlayCatchLesson(game_, id);
-    if (id == "respawn_monsters") {
-      Meet("prize_machine", "refill_batteries");
-      return PlayRespawnTutorial(game_) && PlayPrizeMachineTutorials(game_);
-    }
-    if (id == "prize_machine" || id == "refill_batteries") {
-      Meet("refill_batteries");
-      return PlayPrizeMachineTutorials(game_);
-    }
-    if (id == "put_monsters") return PlayPutMonstersTutorial(game_);
-    if (id == "feed_monsters") return PlayFeedMonstersTutorial(game_);
-    if (id == "upgrade_monster") return PlayUpgradeMonsterTutorial(game_);
-    if (id == "free_feathers") return PlayFreeFeathersTutorial(game_);
-    if (id == "upgrades") return PlayUpgradesTutorial(game_);
-    if (id == "free_claws") return PlayFreeClawsTutorial(game_) && Attempt();
-    if (id == "visit_neighbor") {
-      Meet("visit_completed");
-      return PlayVisitNeighborTutorial(game_) && EmptyAlienGarden(game_) && PlayVisitCompletedTutorial(game_);
-    }
-    if (id == "visit_completed") return PlayVisitCompletedTutorial(game_);
-    ADD_FAILURE() << "The journey does not know the lesson \"" << id << "\"";
-    return false;
-  }
-
-  template <class... Ids>
-  void Meet(const Ids&... ids) {
-    (met_.emplace(ids), ...);
-    story_.Tell("met", Join(met_));
-  }
-
-  // Each returns early, with true, when a lesson has led the player to another scene.
-  bool PlayHome() {
-    if (!Settle()) return false;
-    if (!IsIn(SceneID::HomeScene)) return true;
-    if (!FillTheHome()) return false;
-    const bool hasMonsters = std::ranges::any_of(Player().monstersInHome, [](int slot) { return slot >= 0; });
-    if (hasMonsters && !IsOnCooldown(CooldownID::Feed) &&
-        !(FeedMonsters(game_) && game_.Tap("WFeedSummary/Close Button") && Settle())) {
-      return false;
-    }
-    return UpgradeMonsters();
-  }
-
-  // Spends the gold on the monsters that are ready, once the lessons no longer need them as they are.
-  bool UpgradeMonsters() {
-    if (!HasMetEveryLesson()) return true;
-    const auto isDue = [](int monster) {
-      const auto id = static_cast<MonsterID>(monster);
-      return MonsterRules::IsUpgradable(id) && Player().gold >= MonsterUpgrade::Price(id);
-    };
-    std::vector<int> due;
-    for (int monster = 0; monster < std::ssize(Player().monsters); ++monster) {
-      if (isDue(monster)) due.push_back(monster);
-    }
-    if (due.empty()) return true;
-    if (!game_.Tap("Monsters Button") || !AwaitWindow(game_, "WMonsters")) return false;
-    for (const int monster : due) {
-      const std::string card = fmt::format("Monster Slot {}", monster);
-      if (!isDue(monster)) continue;
-      if (!game_.ScrollTo(card) || !game_.Tap(card) || !game_.Tap("Floating Button 2") ||
-          !AwaitWindow(game_, "WMonstersInfo")) {
-        return false;
-      }
-      while (isDue(monster)) {
-        if (!UpgradeShownMonster(game_)) return false;
-      }
-      if (!game_.Tap("Close Button WMonstersInfo") || !AwaitWindow(game_, "WMonsters")) return false;
-    }
-    return game_.Tap("WMonsters/Close Button") && game_.WaitUntilAtRest() && Settle();
-  }
-
-  bool HasMetEveryLesson() const { return met_.size() == kLessons.size(); }
-
-  // More monsters at home make more when fed, and each makes runes of its own colours.
-  bool FillTheHome() {
-    const auto& home = Player().monstersInHome;
-    const auto isAtHome = [&home](int monster) { return std::ranges::find(home, monster) != home.end(); };
-    std::vector<int> homeless;
-    for (int monster = 0; monster < std::ssize(Player().monsters); ++monster) {
-      if (MonsterRules::IsCaught(monster) && !isAtHome(monster)) homeless.push_back(monster);
-    }
-    const auto freeSlot = [&home] { return std::ranges::find(home, -1); };
-    if (homeless.empty() || freeSlot() == home.end()) return true;
-    if (!game_.Tap("Monsters Button") || !AwaitWindow(game_, "WMonsters")) return false;
-    for (const int monster : homeless) {
-      if (freeSlot() == home.end()) break;
-      if (!PutMonster(game_, monster, static_cast<int>(freeSlot() - home.begin()) + 1)) return false;
-    }
-    return game_.Tap("WMonsters/Close Button") && game_.WaitUntilAtRest() && Settle();
-  }
-
-  bool PlayPrizeMachine() {
-    if (!Settle()) return false;
-    if (!IsIn(SceneID::PrizeMachineScene)) return true;
-    // The free refill is there only while no battery is left.
-    if (!IsOnCooldown(CooldownID::PrizeTokenRefill) && Player().prizeTokens == 0) {
-      const int before = Player().prizeTokens;
-      if (!WaitForPrizeMachine(game_, PrizeMachineGameState::Idle) || !game_.Tap("Refill Button") ||
-          !game_.RunUntil([before] { return Player().prizeTokens > before; })) {
-        ADD_FAILURE() << "The refill paid nothing";
-        return false;
-      }
-    }
-    return Player().prizeTokens == 0 || (PlayBatteriesDown(game_) && game_.WaitUntilAtRest() && Settle());
-  }
-
-  bool PlayGarden() {
-    for (int attempt = 0; attempt < kAttemptsADay; ++attempt) {
-      if (!AwaitGarden(game_) || !Settle()) return false;
-      if (!IsIn(SceneID::GardenScene) || GardenSceneController::isVisiting) return true;
-      if (!HasBatteries(1)) return true;
-      if (MonsterRules::GetTotalAvailableMonsters() == 0 && !RespawnForGems()) return true;
-      // Three misses in a row, as a beginner has them, bring the lesson on stronger claws. The careful bot would
-      // rarely get there by itself.
-      if (met_.contains("visit_completed") && !Player().gotFreeClaws && !met_.contains("free_claws") &&
-          HasBatteries(kFailuresForFreeClaws + 1)) {
-        for (int miss = 0; miss < kFailuresForFreeClaws; ++miss) {
-          if (!GrabThinAir(game_) || !FinishAttempt(game_)) return false;
-        }
-        continue;
-      }
-      if (!Attempt()) return false;
-    }
-    return true;
-  }
-
-  // An empty garden fills again for gems. The lesson on neighbours needs it empty, so this waits for the lessons.
-  bool RespawnForGems() {
-    if (!HasMetEveryLesson() || Player().diamonds < kDearestRespawn) return false;
-    const int gems = Player().diamonds;
-    return game_.Tap("Respawn Button") && AwaitWindow(game_, "WRespawnMonsters") && game_.Tap("Yes Btn") &&
-           game_.RunUntil([gems] { return Player().diamonds < gems; }) && AwaitGarden(game_) &&
-           MonsterRules::GetTotalAvailableMonsters() > 0;
-  }
-
-  bool Attempt() {
-    // An offer may come up just as the player reaches for the button.
-    for (int tries = 0; !game_.CanTap("Claw Trigger Button"); ++tries) {
-      if (tries == 3 || !CloseWindows()) {
-        ADD_FAILURE() << "The catch button stays out of reach";
-        return false;
-      }
-    }
-    if (!TakeNormalClawWhenOut()) return false;
-    ClawBot(game_).Attempt();
-    return FinishAttempt(game_);
-  }
-
-  // The claw chosen last stays chosen when it runs out, and the catch button then only says so.
-  bool TakeNormalClawWhenOut() {
-    constexpr std::array kClaws = {ItemsSubType::Gold, ItemsSubType::SuperClaw, ItemsSubType::UltraClaw,
-                                   ItemsSubType::MasterClaw};
-    constexpr std::array kEntries = {"Normal Claw Panel", "Super Claw Panel", "Ultra Claw Panel", "Master Claw Panel"};
-    const auto chosen = static_cast<size_t>(LocalSaveManager::localData.lastClawUsed);
-    if (chosen == 0 || Core::Instance().itemsManager->HasAmount(kClaws.at(chosen), 1)) return true;
-    if (!game_.Tap(kEntries.at(chosen))) return false;
-    game_.Run(0.8F);
-    if (!game_.Tap(kEntries[0])) return false;
-    game_.Run(0.5F);
-    return LocalSaveManager::localData.lastClawUsed == 0;
-  }
-
-  GameDriver& game_;
-  Playthrough& story_;
-  Lessons& met_;
-};
 
 // Plays a day in each run, with a day or more between them, until the goal holds at the end of a day or the days
 // run out. `atBoot` may prepare each run's driver once the game has booted. Tells whether the goal was reached.
@@ -335,8 +37,8 @@ bool PlayDays(Playthrough& story, int days, const std::function<bool()>& goal,
     story.Play([&](GameDriver& game) {
       ASSERT_TRUE(game.Boot()) << "On day " << day + 1;
       if (atBoot) atBoot(game);
-      Lessons met = Split(story.Hear("met"));
-      const bool isPlayed = Newcomer(game, story, met).PlayADay();
+      Lessons met = SplitLessons(story.Hear("met"));
+      const bool isPlayed = PlayADayAsNewcomer(game, story, met);
       ASSERT_TRUE(isPlayed) << "On day " << day + 1;
       EXPECT_TRUE(Tutorial().currentTutorialId.empty());
       EXPECT_EQ(Core::Instance().blockInput.Count(), 0);
@@ -351,9 +53,9 @@ bool PlayDays(Playthrough& story, int days, const std::function<bool()>& goal,
 }
 
 void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(GameDriver&)>& atBoot = {}) {
-  const auto isEveryLessonMet = [&story] { return Split(story.Hear("met")).size() == kLessons.size(); };
+  const auto isEveryLessonMet = [&story] { return SplitLessons(story.Hear("met")).size() == kLessons.size(); };
   PlayDays(story, kDays, isEveryLessonMet, atBoot);
-  const Lessons met = Split(story.Hear("met"));
+  const Lessons met = SplitLessons(story.Hear("met"));
   for (const char* lesson : kLessons) EXPECT_TRUE(met.contains(lesson)) << "Never met \"" << lesson << "\"";
 }
 

@@ -34,16 +34,29 @@ bool Expect(bool hasArrived, std::string_view goal) {
   return false;
 }
 
+// Notes the data version of every save that the cloud answers as applied.
+LockstepTransport::Witness WitnessOfSaves(std::atomic<int64_t>& acknowledged) {
+  return [&acknowledged](const cloud::Request& request, const cloud::Reply& reply) {
+    if (request.kind != cloud::RequestKind::Update || reply.error || !request.body) return;
+    for (const auto& [path, value] : request.body->items()) {
+      if (path.ends_with("/dataVersion") && value.is_number_integer()) {
+        acknowledged = std::max(acknowledged.load(), value.get<int64_t>());
+      }
+    }
+  };
+}
+
 cloud::ClientOptions CloudOptions(const platform::Profile& profile, const std::filesystem::path& deviceFolder,
-                                  GameDriver& driver, uint64_t seed) {
+                                  GameDriver& driver, uint64_t seed, std::atomic<int64_t>& acknowledged) {
   cloud::ClientOptions options{.cloudFile = profile.CloudFile(),
                                .deviceFolder = deviceFolder,
                                .clock = [&driver] { return driver.clock.UtcNow(); },
                                .seed = seed,
                                .passwordCost = cloud::PasswordCost::Cheapest};
   driver.faults.Install(options);
-  options.decorateTransport = [addFaults = options.decorateTransport](std::unique_ptr<cloud::Transport> inner) {
-    return addFaults(std::make_unique<LockstepTransport>(std::move(inner)));
+  options.decorateTransport = [addFaults = options.decorateTransport,
+                               witness = WitnessOfSaves(acknowledged)](std::unique_ptr<cloud::Transport> inner) {
+    return addFaults(std::make_unique<LockstepTransport>(std::move(inner), witness));
   };
   return options;
 }
@@ -59,7 +72,7 @@ struct GameDriver::Device {
       : profile(options.dataFolder.empty() ? ownFolder.emplace().Path() : options.dataFolder, options.profile),
         deviceFolder(profile.DeviceFolder(options.cloudUrl ? options.cloudUrl->Whole() : "")),
         cloudFile(profile.CloudFile()),
-        cloudOptions(CloudOptions(profile, deviceFolder, driver, options.seed)),
+        cloudOptions(CloudOptions(profile, deviceFolder, driver, options.seed, driver.acknowledgedVersion_)),
         client(cloudOptions, OpenCloud(cloudOptions, options.cloudUrl)),
         services({profile.Folder(), deviceFolder, client, driver.clock, driver.desktop, options.seed}) {}
 

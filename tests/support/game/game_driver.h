@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -82,6 +83,9 @@ class GameDriver : public EngineDriver {
   void ExpectMemoryEqualsCloud();
   // The same for another state, which the failures name by `where`, such as "in memory".
   void ExpectEqualsCloud(const PlayerData& player, std::string_view where);
+  // The newest data version of a save that the cloud has answered as applied in this run, whether or not the game has
+  // heard the answer yet; 0 before the first.
+  int64_t AcknowledgedDataVersion() const { return acknowledgedVersion_; }
 
   // Hands the running game a link or a tapped notification.
   void Deliver(const platform::LaunchRequest& request);
@@ -100,6 +104,8 @@ class GameDriver : public EngineDriver {
 
   void SetUpPlayer(PlayerData player);
 
+  // Written by the cloud's thread, so it must outlive the device.
+  std::atomic<int64_t> acknowledgedVersion_ = 0;
   std::unique_ptr<Device> device_;
 };
 
