@@ -8,6 +8,7 @@
 
 #include "base/random.h"
 #include "game/core/core.h"
+#include "game/economy/pending_change.h"
 #include "game/economy/shop/shop_prices.h"
 #include "game/economy/store/iap_manager.h"
 #include "game/player/cloud_node.h"
@@ -31,6 +32,7 @@ constexpr int kKillsPerStory = 25;
 constexpr int kLongestBoot = 150;
 constexpr int kLongestPlay = 90 * 60;
 constexpr int kLongestAfterPurchase = 5 * 60;
+constexpr int kFramesToConfirm = 8;
 constexpr int kRestFrames = 30;
 // A run that has not been killed after this many days or purchases is killed at rest.
 constexpr int kActivitiesPerRun = 6;
@@ -63,14 +65,16 @@ struct Plan {
 };
 
 Plan PlanRun(RandomSource& random) {
-  constexpr std::array kAims = {Aim::Boot, Aim::Boot, Aim::AnyFrame, Aim::AnyFrame, Aim::AnyFrame,
-                                Aim::Save, Aim::Save, Aim::Save,     Aim::Purchase, Aim::Purchase};
+  constexpr std::array kAims = {Aim::Boot, Aim::Boot, Aim::AnyFrame, Aim::AnyFrame, Aim::Save,
+                                Aim::Save, Aim::Save, Aim::Purchase, Aim::Purchase, Aim::Purchase};
   Plan plan{.seed = random.Next() % 1'000'000, .aim = random.Pick(kAims)};
   const int longest = plan.aim == Aim::Boot       ? kLongestBoot
                       : plan.aim == Aim::Purchase ? kLongestAfterPurchase
                                                   : kLongestPlay;
-  // Early frames are likelier, so that the few in which a purchase waits for its confirmation are met too.
-  plan.killFrame = random.Range(1, random.Range(2, longest + 1));
+  // Early frames are likelier. A purchase waits for its confirmation for only a few frames, which half of the kills
+  // aimed at it hit.
+  const bool aimsAtConfirmation = plan.aim == Aim::Purchase && random.Value() < 0.5F;
+  plan.killFrame = random.Range(1, aimsAtConfirmation ? kFramesToConfirm : random.Range(2, longest + 1));
   plan.callsReachTheCloud = random.Value() < 0.5F;
   plan.choices = random.Next();
   return plan;
@@ -207,7 +211,16 @@ class KilledRun {
 
   // At rest after the boot.
   void ExpectStartHolds() {
-    game_.ExpectMemoryEqualsCloud();
+    const Ref<TutorialManager> tutorial = Core::Instance().tutorialManager;
+    if (!tutorial || !tutorial->ShownStep()) {
+      game_.ExpectMemoryEqualsCloud();
+    } else {
+      // A lesson may show a gain while it waits for a tap, and the balance follows the tap.
+      for (const Json& change :
+           Json::diff(CloudNodesOf(game_.CloudPlayer()), CloudNodesOf(PendingChange::SavedState()))) {
+        ADD_FAILURE() << "What the game has saved differs from the cloud at " << change.dump();
+      }
+    }
     EXPECT_TRUE(ReceiptsOf(game_).Pending().empty()) << "A purchase is left unconfirmed";
     const Json records = game_.ReadCloud(CloudPath({"purchases", game_.UserId()}));
     int64_t total = std::stoll(story_.Hear("purchases before"));
