@@ -42,6 +42,39 @@ bool BuyFromStore(GameDriver& game, std::string_view productId) {
   return (game.CanTap(button) || game.ScrollTo(button)) && game.Tap(button) && game.Tap("Purchase Sheet/Buy Button");
 }
 
+// Offers, hints and the neighbours window: a player who does not want them closes them, with the back key where it
+// works. The how-to-play picture goes with a tap.
+bool CloseWindows(GameDriver& game) {
+  const auto isAnyOpen = [&game] {
+    return Core::Instance().windowManager->currentActiveWindow() != nullptr || game.IsShowing("Close Offer Button");
+  };
+  // An offer comes a moment after what brought it on.
+  (void)game.RunUntil(isAnyOpen, 2);
+  if (game.RunUntil([] { return Scenes::Find("gameplay_flow") != nullptr; }, 0.5F)) {
+    game.Run(1.5F);
+    game.TapAt(Screen::size / 2.F);
+    if (!game.RunUntil([] { return Scenes::Find("gameplay_flow") == nullptr; }, 3)) {
+      ADD_FAILURE() << "The how-to-play picture stays";
+      return false;
+    }
+  }
+  for (int tries = 0; isAnyOpen(); ++tries) {
+    if (tries == 10) {
+      ADD_FAILURE() << "A window would not close";
+      return false;
+    }
+    game.Run(0.8F);
+    // An offer holds input, so the back key would go unheard.
+    if (game.IsShowing("Close Offer Button")) {
+      if (!game.Tap("Close Offer Button")) return false;
+    } else {
+      game.PressBack();
+    }
+    game.Run(0.8F);
+  }
+  return true;
+}
+
 bool AwaitLevelUp(GameDriver& game) {
   return Await(game, "a level-up", [&game] { return game.IsTextShowing("Tap to continue"); });
 }

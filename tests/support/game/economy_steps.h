@@ -18,6 +18,10 @@ bool Await(GameDriver& game, std::string_view what, const std::function<bool()>&
 // Runs until that window is the top one and has stopped moving.
 bool AwaitWindow(GameDriver& game, std::string_view key);
 
+// Offers, hints and the neighbours window: closes them as a player who does not want them does, with the back key
+// where it works. The how-to-play picture goes with a tap.
+bool CloseWindows(GameDriver& game);
+
 // Runs until a level-up window takes taps.
 bool AwaitLevelUp(GameDriver& game);
 // Taps it away, and closes the offer that may follow.

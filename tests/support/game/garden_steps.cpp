@@ -4,6 +4,8 @@
 
 #include "engine/screen.h"
 #include "game/economy/experience_manager.h"
+#include "game/economy/items_manager.h"
+#include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/game/claw_bot.h"
 #include "support/game/economy_steps.h"
@@ -64,6 +66,19 @@ void SwipeStage(GameDriver& game, bool deeper) {
   const Vec2 travel{0, deeper ? 150 : -150};
   game.Swipe(Screen::size / 2.F - travel, Screen::size / 2.F + travel);
   game.Run(0.7F);
+}
+
+bool TakeNormalClawWhenOut(GameDriver& game) {
+  constexpr std::array kClaws = {ItemsSubType::Gold, ItemsSubType::SuperClaw, ItemsSubType::UltraClaw,
+                                 ItemsSubType::MasterClaw};
+  constexpr std::array kEntries = {"Normal Claw Panel", "Super Claw Panel", "Ultra Claw Panel", "Master Claw Panel"};
+  const auto chosen = static_cast<size_t>(LocalSaveManager::localData.lastClawUsed);
+  if (chosen == 0 || Core::Instance().itemsManager->HasAmount(kClaws.at(chosen), 1)) return true;
+  if (!game.Tap(kEntries.at(chosen))) return false;
+  game.Run(0.8F);
+  if (!game.Tap(kEntries[0])) return false;
+  game.Run(0.5F);
+  return LocalSaveManager::localData.lastClawUsed == 0;
 }
 
 bool GrabThinAir(GameDriver& game) {

@@ -18,6 +18,9 @@ bool BootIntoGarden(GameDriver& game);
 // To the next stage down or up, and until the camera rests.
 void SwipeStage(GameDriver& game, bool deeper);
 
+// The claw chosen last stays chosen when it runs out, and the catch button then only says so: this chooses the normal
+// claw in its place.
+bool TakeNormalClawWhenOut(GameDriver& game);
 // Plays an attempt that closes the claw in the open sky, until it has failed.
 bool GrabThinAir(GameDriver& game);
 // After an attempt has been decided: closes its window, and any level-up, and waits for the garden to come back.

@@ -81,44 +81,11 @@ class Newcomer {
   bool Settle() {
     for (int lesson = 0; lesson < static_cast<int>(kLessons.size()); ++lesson) {
       (void)game_.RunUntil([] { return !Tutorial().currentTutorialId.empty(); }, 3);
-      if (Tutorial().currentTutorialId.empty()) return CloseWindows();
+      if (Tutorial().currentTutorialId.empty()) return CloseWindows(game_);
       if (!PlayLesson(Tutorial().currentTutorialId)) return false;
     }
     ADD_FAILURE() << "The lessons do not end";
     return false;
-  }
-
-  // Offers, hints and the neighbours window: a player who does not want them closes them, with the back key where it
-  // works. The how-to-play picture goes with a tap.
-  bool CloseWindows() {
-    const auto isAnyOpen = [this] {
-      return Core::Instance().windowManager->currentActiveWindow() != nullptr || game_.IsShowing("Close Offer Button");
-    };
-    // An offer comes a moment after what brought it on.
-    (void)game_.RunUntil(isAnyOpen, 2);
-    if (game_.RunUntil([] { return Scenes::Find("gameplay_flow") != nullptr; }, 0.5F)) {
-      game_.Run(1.5F);
-      game_.TapAt(Screen::size / 2.F);
-      if (!game_.RunUntil([] { return Scenes::Find("gameplay_flow") == nullptr; }, 3)) {
-        ADD_FAILURE() << "The how-to-play picture stays";
-        return false;
-      }
-    }
-    for (int tries = 0; isAnyOpen(); ++tries) {
-      if (tries == 10) {
-        ADD_FAILURE() << "A window would not close";
-        return false;
-      }
-      game_.Run(0.8F);
-      // An offer holds input, so the back key would go unheard.
-      if (game_.IsShowing("Close Offer Button")) {
-        if (!game_.Tap("Close Offer Button")) return false;
-      } else {
-        game_.PressBack();
-      }
-      game_.Run(0.8F);
-    }
-    return true;
   }
 
   bool PlayLesson(const std::string id) {
@@ -265,28 +232,14 @@ class Newcomer {
   bool Attempt() {
     // An offer may come up just as the player reaches for the button.
     for (int tries = 0; !game_.CanTap("Claw Trigger Button"); ++tries) {
-      if (tries == 3 || !CloseWindows()) {
+      if (tries == 3 || !CloseWindows(game_)) {
         ADD_FAILURE() << "The catch button stays out of reach";
         return false;
       }
     }
-    if (!TakeNormalClawWhenOut()) return false;
+    if (!TakeNormalClawWhenOut(game_)) return false;
     ClawBot(game_).Attempt();
     return FinishAttempt(game_);
-  }
-
-  // The claw chosen last stays chosen when it runs out, and the catch button then only says so.
-  bool TakeNormalClawWhenOut() {
-    constexpr std::array kClaws = {ItemsSubType::Gold, ItemsSubType::SuperClaw, ItemsSubType::UltraClaw,
-                                   ItemsSubType::MasterClaw};
-    constexpr std::array kEntries = {"Normal Claw Panel", "Super Claw Panel", "Ultra Claw Panel", "Master Claw Panel"};
-    const auto chosen = static_cast<size_t>(LocalSaveManager::localData.lastClawUsed);
-    if (chosen == 0 || Core::Instance().itemsManager->HasAmount(kClaws.at(chosen), 1)) return true;
-    if (!game_.Tap(kEntries.at(chosen))) return false;
-    game_.Run(0.8F);
-    if (!game_.Tap(kEntries[0])) return false;
-    game_.Run(0.5F);
-    return LocalSaveManager::localData.lastClawUsed == 0;
   }
 
   GameDriver& game_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game/claw_bot.h"
+#include "support/game/economy_steps.h"
 #include "support/game/garden_steps.h"
 #include "support/game/social_steps.h"
 #include "support/game/tutorial_follower.h"
@@ -25,6 +26,7 @@ bool EmptyAlienGarden(GameDriver& game) {
       ADD_FAILURE() << "The help batteries ran out in the built-in neighbour's garden";
       return false;
     }
+    if (!CloseWindows(game) || !TakeNormalClawWhenOut(game)) return false;
     ClawBot(game).Attempt();
     if (!FinishAttempt(game)) return false;
   }
