@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
+#include "game/economy/experience_manager.h"
 #include "game/ui/window_manager.h"
 
 namespace yumblet {
@@ -45,6 +46,8 @@ bool BuyFromStore(GameDriver& game, std::string_view productId) {
 // Offers, hints and the neighbours window: a player who does not want them closes them, with the back key where it
 // works. The how-to-play picture goes with a tap.
 bool CloseWindows(GameDriver& game) {
+  // A start after a kill shows the level-up that the last run had earned and not shown.
+  if (Core::Instance().experienceManager->IsWLevelUpActive() && !DismissLevelUp(game)) return false;
   const auto isAnyOpen = [&game] {
     return Core::Instance().windowManager->currentActiveWindow() != nullptr || game.IsShowing("Close Offer Button");
   };

@@ -19,7 +19,7 @@ bool Await(GameDriver& game, std::string_view what, const std::function<bool()>&
 bool AwaitWindow(GameDriver& game, std::string_view key);
 
 // Offers, hints and the neighbours window: closes them as a player who does not want them does, with the back key
-// where it works. The how-to-play picture goes with a tap.
+// where it works. The how-to-play picture and a level-up go with a tap.
 bool CloseWindows(GameDriver& game);
 
 // Runs until a level-up window takes taps.

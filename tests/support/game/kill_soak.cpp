@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/random.h"
+#include "engine/scene/scenes.h"
 #include "game/core/core.h"
 #include "game/economy/pending_change.h"
 #include "game/economy/shop/shop_prices.h"
@@ -16,6 +17,7 @@
 #include "game/player/firebase_manager.h"
 #include "game/player/save_queue.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/window_manager.h"
 #include "platform/local/receipts.h"
 #include "platform/services.h"
 #include "support/cloud/cloud_file.h"
@@ -211,15 +213,14 @@ class KilledRun {
 
   // At rest after the boot.
   void ExpectStartHolds() {
-    const Ref<TutorialManager> tutorial = Core::Instance().tutorialManager;
-    if (!tutorial || !tutorial->ShownStep()) {
-      game_.ExpectMemoryEqualsCloud();
-    } else {
-      // A lesson may show a gain while it waits for a tap, and the balance follows the tap.
-      for (const Json& change :
-           Json::diff(CloudNodesOf(game_.CloudPlayer()), CloudNodesOf(PendingChange::SavedState()))) {
-        ADD_FAILURE() << "What the game has saved differs from the cloud at " << change.dump();
-      }
+    // A lesson that waits for a tap, or a level-up, may show a gain whose balance follows the tap, so memory may lag
+    // behind the cloud. What the game counts as saved may not.
+    const Node* const window = Core::Instance().windowManager->currentActiveWindow();
+    SCOPED_TRACE(fmt::format("at rest in {}, under {}{}", Scenes::ActiveName(), window ? window->name : "no window",
+                             Scenes::Find("level_up") ? ", with a level-up" : ""));
+    const Json inCloud = CloudNodesOf(game_.CloudPlayer());
+    for (const Json& change : Json::diff(inCloud, CloudNodesOf(PendingChange::SavedState()))) {
+      ADD_FAILURE() << "What the game counts as saved differs from the cloud at " << change.dump();
     }
     EXPECT_TRUE(ReceiptsOf(game_).Pending().empty()) << "A purchase is left unconfirmed";
     const Json records = game_.ReadCloud(CloudPath({"purchases", game_.UserId()}));

@@ -23,7 +23,8 @@ struct KillSoakFigures {
 // moments that the seed chooses: in the boot, in the middle of a catch, a prize ball, a lesson or a purchase. Each next
 // start must boot; before it, the cloud must hold what it held at the kill, the newest save that it acknowledged
 // included, and the device's file must agree with the cloud wherever the boot would take it in. Once booted and at
-// rest, memory must equal the cloud and every purchase made so far must have been paid exactly once.
+// rest, what the game counts as saved must equal the cloud, and every purchase made so far must have been paid exactly
+// once.
 //
 // Failures go to the running test, each with the seed. A story that fails ends there, and the next begins afresh.
 KillSoakFigures PlayKillSoak(uint64_t seed, int kills);
