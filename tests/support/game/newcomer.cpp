@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "game/core/core.h"
+#include "game/economy/experience_manager.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/monster_rules.h"
 #include "game/home/collection/monster_upgrade.h"
@@ -66,8 +67,13 @@ class Newcomer {
 
   // Through the side menu, as a player goes.
   bool TravelTo(SceneID scene) {
+    // Feeding or an upgrade may have brought a level-up, which stands in the way.
+    if (Core::Instance().experienceManager->IsWLevelUpActive() && !DismissLevelUp(game_)) return false;
+    // The side menu of the home has no way to the garden: the home's own button leads there.
+    const bool isFromHome = scene == SceneID::GardenScene && IsIn(SceneID::HomeScene);
     const char* const button = scene == SceneID::HomeScene           ? "Btn Home"
                                : scene == SceneID::PrizeMachineScene ? "Btn Prize"
+                               : isFromHome                          ? "Garden Button"
                                                                      : "Btn Catch";
     if (!game_.CanTap(button)) {
       if (!game_.Tap("Menu Button")) return false;
