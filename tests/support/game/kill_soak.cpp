@@ -250,9 +250,9 @@ class KilledRun {
   bool Buy() {
     const char* const product = choices_.Pick(kProducts);
     const auto isThanking = [this] { return game_.IsTextShowing("Thank you!"); };
-    return OpenShop(game_) && BuyFromStore(game_, product) && Await(game_, "the thanks", isThanking) &&
-           game_.WaitUntilAtRest() && game_.Tap("OK Button") && game_.WaitUntilAtRest() &&
-           game_.Tap("WShop/Close Button") && game_.WaitUntilAtRest();
+    return CloseWindows(game_) && OpenShop(game_) && BuyFromStore(game_, product) &&
+           Await(game_, "the thanks", isThanking) && game_.WaitUntilAtRest() && game_.Tap("OK Button") &&
+           game_.WaitUntilAtRest() && game_.Tap("WShop/Close Button") && game_.WaitUntilAtRest();
   }
 
   [[noreturn]] void Kill() {
