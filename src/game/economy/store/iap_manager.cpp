@@ -40,6 +40,7 @@ std::vector<PendingChange> QueuePayouts(const Product& product) {
     items.push_back(IAPManager::ItemOf(payout));
   }
   std::vector<PendingChange> gains;
+  gains.reserve(items.size());
   for (const CurrencyData& item : items) {
     gains.push_back(
         CurrencyUtilities::AddToFirebaseSaveQueue(item, AcquisitionKind::Premium, TransactionContext::IAPPurchase));
