@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +54,19 @@ double Milliseconds(Work&& work) {
 inline double Percentile(std::vector<double> samples, double percent) {
   std::ranges::sort(samples);
   return samples.at(static_cast<size_t>(percent / 100 * static_cast<double>(samples.size() - 1)));
+}
+
+// Runs a benchmark's main work, and tells of whatever escapes it in one line, with a failing exit status.
+template <class Work>
+int Guarded(const char* name, const Work& work) noexcept {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: failed\n", name);
+  }
+  return 1;
 }
 
 }  // namespace yumblet

@@ -163,4 +163,6 @@ int Run() {
 }  // namespace
 }  // namespace yumblet::cloud
 
-int main() { return yumblet::cloud::Run(); }
+int main() {
+  return yumblet::Guarded("bench_cloud", [] { return yumblet::cloud::Run(); });
+}

@@ -101,10 +101,12 @@ void Measure(Report& report, std::string_view store) {
 }  // namespace yumblet::cloud
 
 int main(int argc, char** argv) {
-  yumblet::cloud::RaiseDescriptorLimit();
-  yumblet::Report report;
-  for (const std::string_view store : {"sqlite", "postgres"}) {
-    if (argc < 2 || store == argv[1]) yumblet::cloud::Measure(report, store);
-  }
-  return report.Summary();
+  return yumblet::Guarded("bench_server", [argc, argv] {
+    yumblet::cloud::RaiseDescriptorLimit();
+    yumblet::Report report;
+    for (const std::string_view store : {"sqlite", "postgres"}) {
+      if (argc < 2 || store == argv[1]) yumblet::cloud::Measure(report, store);
+    }
+    return report.Summary();
+  });
 }

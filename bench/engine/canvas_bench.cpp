@@ -30,6 +30,7 @@ void BuildScene() {
 template <class Work>
 double Median(Work work) {
   std::vector<double> samples;
+  samples.reserve(kFrames);
   for (int frame = 0; frame < kFrames; ++frame) samples.push_back(Milliseconds(work));
   return Percentile(samples, 50);
 }

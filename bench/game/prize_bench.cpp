@@ -92,6 +92,7 @@ double PercentIn(const std::vector<Ball>& balls, int hole) {
 
 void ReportSoundness(Report& report, const std::vector<Ball>& balls) {
   std::vector<double> seconds;
+  seconds.reserve(balls.size());
   for (const Ball& ball : balls) seconds.push_back(ball.seconds);
   report.AtMost("balls that did not clear the lane", CountOf(balls, &Ball::clearedLane, false), 0);
   report.AtMost("balls that left the table", CountOf(balls, &Ball::leftTable, true), 0);
@@ -126,7 +127,7 @@ int Run(int count) {
 
 int main(int argc, char** argv) {
   const std::optional<int> count = argc > 1 ? yumblet::ParseNumber<int>(argv[1]) : yumblet::kBalls;
-  if (count >= 2) return yumblet::Run(*count);
+  if (count >= 2) return yumblet::Guarded("bench_prize", [&count] { return yumblet::Run(*count); });
   fmt::print(stderr, "usage: scripts/bench prize [BALLS]\n");
   return 2;
 }

@@ -44,6 +44,14 @@ void Playthrough::Start(GameDriverOptions options, const Script& script) {
   running_.push_back({process, runsStarted_});
 }
 
+Playthrough::~Playthrough() {
+  try {
+    Join();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "Thrown: " << error.what();
+  }
+}
+
 void Playthrough::Join() {
   for (const Run& run : std::exchange(running_, {})) Collect(run);
 }

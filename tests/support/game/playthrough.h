@@ -27,7 +27,8 @@ class Playthrough {
   using Script = std::function<void(GameDriver&)>;
 
   Playthrough() = default;
-  ~Playthrough() { Join(); }
+  // Joins what still runs; a failure to do so is the test's, as a destructor must not throw.
+  ~Playthrough();
 
   // Runs the script to its end, after which the game quits. The options' start and data folder are filled in.
   void Play(GameDriverOptions options, const Script& script);
