@@ -143,6 +143,7 @@ std::vector<Outcome> PlayAll(const Options& options) {
     }
   };
   std::vector<std::jthread> workers;
+  workers.reserve(static_cast<size_t>(options.jobs));
   for (int job = 0; job < options.jobs; ++job) workers.emplace_back(work);
   workers.clear();
   return outcomes;
@@ -175,8 +176,10 @@ int Summarise(const std::vector<Outcome>& outcomes, long frames) {
 
 int main(int argc, char** argv) {
   using namespace yumblet;
-  testing::InitGoogleTest(&argc, argv);
-  const Options options = Parse(argc, argv);
-  if (options.seed) return PlaySeed(*options.seed, options.frames.value_or(kSeedFrames));
-  return Summarise(PlayAll(options), options.frames.value_or(kFrames));
+  return Guarded("bench_monkey", [&argc, argv] {
+    testing::InitGoogleTest(&argc, argv);
+    const Options options = Parse(argc, argv);
+    if (options.seed) return PlaySeed(*options.seed, options.frames.value_or(kSeedFrames));
+    return Summarise(PlayAll(options), options.frames.value_or(kFrames));
+  });
 }

@@ -127,7 +127,8 @@ class Monkey {
     for (const auto& [action, weight] : kActions) total += weight;
     int roll = Whole(0, total - 1);
     for (const auto& [action, weight] : kActions) {
-      if ((roll -= weight) < 0) return action;
+      roll -= weight;
+      if (roll < 0) return action;
     }
     return Action::Wait;
   }
