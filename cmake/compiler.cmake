@@ -11,7 +11,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 # Option records are filled by name, and what is left out keeps its default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
-add_link_options(-fuse-ld=mold)
+# A program loads only the libraries that it calls: the game never speaks to PostgreSQL, which only the server does.
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(YUMBLET_SANITIZE)
   add_compile_options(-fsanitize=${YUMBLET_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
