@@ -12,8 +12,6 @@ namespace {
 
 using SaveManager::playerData;
 
-bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
-
 // Two games on two processes, each with the line of its own to the real yumblet-cloud, which dies without warning in
 // the middle and is started again. What either game saw saved must be in the cloud at the end.
 TEST(ServedCloud, TwoPlayersBecomeNeighboursAndCatchForEachOtherAcrossTheServersRestart) {
@@ -46,15 +44,7 @@ TEST(ServedCloud, TwoPlayersBecomeNeighboursAndCatchForEachOtherAcrossTheServers
   bobOptions.profile = "bob";
   bobOptions.cloudUrl = server.GetUrl();
   bobOptions.launch.link = story.Hear("link");
-  story.Start(bobOptions, [&](GameDriver& bob) {
-    ASSERT_TRUE(BootToRest(bob));
-    story.Tell("followed");
-    story.Hear("in the garden");
-    ASSERT_TRUE(CatchForFirstNeighbour(bob, static_cast<MonsterID>(kPrize)));
-    EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
-    bob.ExpectMemoryEqualsCloud();
-    story.Tell("caught");
-  });
+  story.Start(bobOptions, [&](GameDriver& bob) { PlayInvitedGuest(story, bob, kPrize); });
 
   // Bob's acceptance is saved, and Ann has yet to hear of it.
   story.Hear("followed");

@@ -11,6 +11,7 @@
 #include "support/game/empty_scene_fixture.h"
 #include "support/game/exhibit.h"
 #include "support/game/garden_steps.h"
+#include "support/game/playthrough.h"
 #include "support/game/social_steps.h"
 
 namespace yumblet {
@@ -91,6 +92,20 @@ inline GameDriverOptions WellEquipped(PlayerData player) {
   LocalData local = DeliveredTo(player);
   local.lastClawUsed = static_cast<int>(ClawType::Master) + 1;
   return {.player = player, .local = local};
+}
+
+inline bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
+
+// The invited guest's side of a two-player story: boots on the owner's link, waits until the owner is in the garden,
+// catches that monster there for the owner, and tells of it.
+inline void PlayInvitedGuest(const Playthrough& story, GameDriver& guest, int monster) {
+  ASSERT_TRUE(BootToRest(guest));
+  story.Tell("followed");
+  story.Hear("in the garden");
+  ASSERT_TRUE(CatchForFirstNeighbour(guest, static_cast<MonsterID>(monster)));
+  EXPECT_EQ(SaveManager::playerData.monsters.at(static_cast<size_t>(monster)).exp, 1);
+  guest.ExpectMemoryEqualsCloud();
+  story.Tell("caught");
 }
 
 }  // namespace yumblet

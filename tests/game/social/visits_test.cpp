@@ -26,8 +26,6 @@ std::vector<int> MonstersInScene() {
   return ids;
 }
 
-bool BootToRest(GameDriver& game) { return game.Boot() && game.WaitUntilAtRest(); }
-
 // These tests are about what a catch brings, so their catchers can afford to miss and seldom do.
 // The real scenes, and a player whose one neighbour is "n0".
 class Visits : public testing::Test {
@@ -204,15 +202,7 @@ TEST(TwoPlayers, AnInvitedNeighbourCatchesForTheOwnerWhoClaims) {
   GameDriverOptions guest = WellEquipped(PlayerNamed("Bob"));
   guest.profile = "bob";
   guest.launch.link = story.Hear("link");
-  story.Start(guest, [&](GameDriver& bob) {
-    ASSERT_TRUE(BootToRest(bob));
-    story.Tell("followed");
-    story.Hear("in the garden");
-    ASSERT_TRUE(CatchForFirstNeighbour(bob, static_cast<MonsterID>(kPrize)));
-    EXPECT_EQ(playerData.monsters[kPrize].exp, 1);
-    bob.ExpectMemoryEqualsCloud();
-    story.Tell("caught");
-  });
+  story.Start(guest, [&](GameDriver& bob) { PlayInvitedGuest(story, bob, kPrize); });
 }
 
 }  // namespace
