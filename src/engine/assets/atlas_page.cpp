@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "engine/processor_features.h"
+
 namespace yumblet {
 
 AnyTask AtlasPage::Preload() {
   if (std::exchange(wasAskedFor_, true)) return preload_;
+  SettleProcessorFeatures();
   const Promise<> promise;
   preload_ = promise.GetTask();
   preloaded_ = std::async(std::launch::async, [promise, path = path_] {

@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/game_time.h"
+#include "engine/processor_features.h"
 
 namespace yumblet {
 namespace {
@@ -64,6 +65,8 @@ struct AudioDevice::Tune {
 };
 
 AudioDevice::AudioDevice() {
+  // The mixer starts a thread of its own.
+  SettleProcessorFeatures();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     Log::Warning("Playing without sound: {}", SDL_GetError());
     return;
