@@ -1,4 +1,5 @@
-// Packs one atlas: its rendered pictures go onto the pages 0.png, 1.png and so on, and manifest.json says where.
+// Packs one atlas: its rendered pictures go onto the pages 0.png, 1.png and so on, each with a copy of half the size
+// (0-half.png), and manifest.json says where.
 //   pack_atlas SVG_FOLDER PNG_FOLDER OUTPUT_FOLDER
 
 #include <algorithm>
@@ -43,13 +44,17 @@ void Bleed(Bitmap& bitmap, int x, int y) {
   std::ranges::transform(sum, PixelAt(bitmap, x, y), [weight](int total) { return total / weight; });
 }
 
-Picture LoadPicture(const fs::path& png) {
-  Bitmap bitmap = Bitmap::Load(png);
+void BleedIntoClearPixels(Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
       if (PixelAt(bitmap, x, y)[3] == 0) Bleed(bitmap, x, y);
     }
   }
+}
+
+Picture LoadPicture(const fs::path& png) {
+  Bitmap bitmap = Bitmap::Load(png);
+  BleedIntoClearPixels(bitmap);
   const Box box{bitmap.width + 2 * kPadding, bitmap.height + 2 * kPadding};
   return {std::move(bitmap), box};
 }
@@ -61,6 +66,15 @@ void Paste(Picture& picture, Bitmap& page) {
       std::copy_n(PixelAt(picture.bitmap, x - kPadding, y - kPadding), 4, PixelAt(page, box.x + x, box.y + y));
     }
   }
+}
+
+// Each pixel weighs by its alpha, so an edge keeps its colour.
+void SaveHalfSize(Bitmap page, const fs::path& file) {
+  Premultiply(page);
+  Halve(page);
+  Unpremultiply(page);
+  BleedIntoClearPixels(page);
+  page.Save(file);
 }
 
 void PackAtlas(const fs::path& sources, const fs::path& rendered, const fs::path& output) {
@@ -77,7 +91,10 @@ void PackAtlas(const fs::path& sources, const fs::path& rendered, const fs::path
   boxes.reserve(pictures.size());
   for (auto& [name, picture] : pictures) boxes.push_back(&picture.box);
   std::vector<Bitmap> pages;
-  for (const auto [width, height] : Pack(boxes)) {
+  for (auto [width, height] : Pack(boxes)) {
+    // The half-size copy then covers just the same picture.
+    width += width % 2;
+    height += height % 2;
     pages.push_back({width, height, std::vector<uint8_t>(4 * width * height)});
     manifest["pages"].push_back({width, height});
   }
@@ -91,7 +108,10 @@ void PackAtlas(const fs::path& sources, const fs::path& rendered, const fs::path
 
   fs::remove_all(output);
   fs::create_directories(output);
-  for (size_t page = 0; page < pages.size(); ++page) pages[page].Save(output / (std::to_string(page) + ".png"));
+  for (size_t page = 0; page < pages.size(); ++page) {
+    pages[page].Save(output / (std::to_string(page) + ".png"));
+    SaveHalfSize(std::move(pages[page]), output / (std::to_string(page) + "-half.png"));
+  }
   if (!(std::ofstream(output / "manifest.json") << manifest << '\n' << std::flush)) {
     throw std::runtime_error("Cannot write the manifest in " + output.string());
   }

@@ -55,8 +55,9 @@ void Play(const Options& options) {
 
   // Throws now, in one line, if the installation is incomplete.
   AssetFolder();
-  PreloadBootScreen();
   Desktop window("Yumblet");
+  // Once the window's size tells how finely to read the pictures.
+  PreloadBootScreen();
   const SystemClock clock;
   std::random_device entropy;
   const std::filesystem::path deviceFolder = profile.DeviceFolder(url ? url->Whole() : "");

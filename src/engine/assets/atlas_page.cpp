@@ -6,12 +6,18 @@
 
 namespace yumblet {
 
-AnyTask AtlasPage::Preload() {
+AtlasPage::AtlasPage(std::filesystem::path path) : path_(std::move(path)) {
+  halfPath_ = path_;
+  halfPath_.replace_filename(path_.stem().string() + "-half" + path_.extension().string());
+}
+
+AnyTask AtlasPage::Preload(Detail detail) {
   if (std::exchange(wasAskedFor_, true)) return preload_;
   SettleProcessorFeatures();
   const Promise<> promise;
   preload_ = promise.GetTask();
-  preloaded_ = std::async(std::launch::async, [promise, path = path_] {
+  preloadedDetail_ = detail;
+  preloaded_ = std::async(std::launch::async, [promise, path = PathOf(detail)] {
     try {
       Bitmap bitmap = Bitmap::Load(path);
       promise.Succeed();
@@ -24,9 +30,13 @@ AnyTask AtlasPage::Preload() {
   return preload_;
 }
 
-Bitmap AtlasPage::Pixels() {
+// Pixels read ahead at another detail are dropped: the window has been resized since.
+Bitmap AtlasPage::Pixels(Detail detail) {
   wasAskedFor_ = true;
-  return preloaded_.valid() ? preloaded_.get() : Bitmap::Load(path_);
+  if (!preloaded_.valid()) return Bitmap::Load(PathOf(detail));
+  if (preloadedDetail_ == detail) return preloaded_.get();
+  preloaded_ = {};
+  return Bitmap::Load(PathOf(detail));
 }
 
 }  // namespace yumblet

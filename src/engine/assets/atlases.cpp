@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/assets/catalogue.h"
+#include "engine/screen.h"
 
 namespace yumblet::Atlases {
 namespace {
@@ -23,7 +24,8 @@ AnyTask Preload(std::string_view atlas) {
   if (!isPreloading) return {};
   std::vector<AnyTask> reads;
   reads.reserve(pages.size());
-  for (const auto& page : pages) reads.push_back(page->Preload());
+  const Detail detail = DetailFor(Screen::size);
+  for (const auto& page : pages) reads.push_back(page->Preload(detail));
   return WhenAll(std::move(reads));
 }
 

@@ -8,8 +8,8 @@
 
 namespace yumblet::Atlases {
 
-// Reads an atlas's pages on another thread, so that its first use does not stall a frame. An unknown name logs an
-// error.
+// Reads an atlas's pages on another thread, at the detail that the screen's size calls for now, so that its first use
+// does not stall a frame. An unknown name logs an error.
 AnyTask Preload(std::string_view atlas);
 
 // While this is off, Preload is done at once and reads nothing: a run without a window then takes the same frames

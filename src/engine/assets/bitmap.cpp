@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +36,39 @@ void Bitmap::Save(const std::filesystem::path& path) const {
                                          width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) Fail("write", path);
+}
+
+void Premultiply(Bitmap& bitmap) {
+  uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+  for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kPixelBytes) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+  for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kPixelBytes) {
+    if (pixel[3] == 255 || pixel[3] == 0) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = std::min((pixel[channel] * 255 + pixel[3] / 2) / pixel[3], 255);
+    }
+  }
+}
+
+void Halve(Bitmap& bitmap) {
+  const size_t pitch = static_cast<size_t>(bitmap.width) * kPixelBytes;
+  bitmap.width /= 2;
+  bitmap.height /= 2;
+  uint8_t* target = bitmap.pixels.data();
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* upper = bitmap.pixels.data() + pitch * 2 * y;
+    for (int x = 0; x < bitmap.width; ++x, upper += 2 * kPixelBytes) {
+      for (int at = 0; at < kPixelBytes; ++at)
+        *target++ = (upper[at] + upper[at + 4] + upper[pitch + at] + upper[pitch + at + 4] + 2) / 4;
+    }
+  }
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * kPixelBytes);
 }
 
 }  // namespace yumblet

@@ -14,7 +14,7 @@ class BitmapTexture final : public Texture {
  public:
   explicit BitmapTexture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
-  Bitmap Pixels() override { return bitmap_; }
+  Bitmap Pixels(Detail /*detail*/) override { return bitmap_; }
 
  private:
   Bitmap bitmap_;

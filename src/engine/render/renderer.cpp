@@ -48,8 +48,9 @@ void Renderer::Render(const DrawList& list, const Rect& viewport) {
   gl.Disable(GL_SCISSOR_TEST);
 
   device_->textures.Sweep();
+  const Detail detail = DetailFor(viewport.Size());
   for (const Batch& batch : list.Batches()) {
-    const Vec2 textureSize = device_->textures.Bind(batch);
+    const Vec2 textureSize = device_->textures.Bind(batch, detail);
     device_->shaders.at(static_cast<size_t>(batch.shading)).Draw(batch.triangles, viewport.Size(), textureSize);
   }
 }

@@ -17,8 +17,9 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  // Binds the batch's texture, uploading it when it is new or has changed, and tells its size.
-  Vec2 Bind(const Batch& batch);
+  // Binds the batch's texture at that detail, uploading it when it is new or has changed, and tells its size in
+  // texels.
+  Vec2 Bind(const Batch& batch, Detail wanted);
   // Frees the copies of textures that are gone. Call it before a frame's first Bind.
   void Sweep();
 
@@ -26,11 +27,12 @@ class TextureCache {
   struct Copy {
     std::weak_ptr<Texture> original;
     uint32_t revision = 0;
+    Detail detail = Detail::Full;
     unsigned name = 0;
     Vec2 size{0};
   };
 
-  void UploadPicture(Bitmap bitmap) const;
+  void UploadPicture(Bitmap bitmap, Detail detail) const;
   void UploadGlyphs(const Bitmap& bitmap) const;
   void SetSampling(int levels) const;
 

@@ -25,7 +25,7 @@ std::optional<Rect> GlyphPage::Reserve(int width, int height, std::function<Grey
   return Rect{corner / Vec2(kSide), (corner + Vec2(width, height)) / Vec2(kSide)};
 }
 
-Bitmap GlyphPage::Pixels() {
+Bitmap GlyphPage::Pixels(Detail /*detail*/) {
   if (image_.pixels.empty()) image_ = {kSide, kSide, std::vector<uint8_t>(size_t{kSide} * kSide)};
   for (const Booking& booking : std::exchange(undrawn_, {})) {
     GreyImage glyph = booking.draw();

@@ -16,7 +16,7 @@ class GlyphPage : public Texture {
   // Books room for the picture that `draw` will give and tells where, from 0 to 1; or nothing when the page is full.
   std::optional<Rect> Reserve(int width, int height, std::function<GreyImage()> draw);
 
-  Bitmap Pixels() override;
+  Bitmap Pixels(Detail detail) override;
 
  private:
   struct Booking {

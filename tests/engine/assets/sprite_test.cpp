@@ -63,21 +63,30 @@ TEST(Atlases, NoTwoSpritesOverlap) {
   }
 }
 
-TEST(Atlases, APreloadedPageHasItsEdgesRepeatedAndNoDarkFringe) {
+TEST(Atlases, APreloadedPageAndItsHalfSizeCopyHaveTheirEdgesRepeatedAndNoDarkFringe) {
   Atlases::SetPreloading(true);
   const AnyTask preload = Atlases::Preload("ui");
   preload.Wait();
   ASSERT_TRUE(preload.Succeeded());
-  const Bitmap page = Sprite("white")->texture->Pixels();
+  Texture& texture = *Sprite("white")->texture;
+  const Bitmap full = texture.Pixels(Detail::Full);
+  const Bitmap half = texture.Pixels(Detail::Half);
+  EXPECT_EQ(Vec2(half.width, half.height) * 2.F, Vec2(full.width, full.height));
 
-  const Rect white = PixelsOf("white", page);
-  for (const Vec2 outside : {white.min - 1.F, white.max}) {
-    EXPECT_THAT(PixelAt(page, outside), ElementsAre(255, 255, 255, 255));
+  for (const Bitmap* page : {&full, &half}) {
+    const Rect white = PixelsOf("white", *page);
+    for (const Vec2 inside : {white.min, white.max - 1.F}) {
+      EXPECT_THAT(PixelAt(*page, inside), ElementsAre(255, 255, 255, 255));
+    }
+    const Rect circle = PixelsOf("circle", *page);
+    Vec2 at = circle.min;
+    while (PixelAt(*page, at + 1.F)[3] == 0) at += 1.F;
+    EXPECT_THAT(PixelAt(*page, at), ElementsAre(255, 255, 255, 0)) << page->width;
   }
-  const Rect circle = PixelsOf("circle", page);
-  Vec2 at = circle.min;
-  while (PixelAt(page, at + 1.F)[3] == 0) at += 1.F;
-  EXPECT_THAT(PixelAt(page, at), ElementsAre(255, 255, 255, 0));
+  const Rect white = PixelsOf("white", full);
+  for (const Vec2 outside : {white.min - 1.F, white.max}) {
+    EXPECT_THAT(PixelAt(full, outside), ElementsAre(255, 255, 255, 255));
+  }
 }
 
 TEST(Bitmap, SurvivesAFileAndThrowsWithoutOne) {
@@ -86,7 +95,7 @@ TEST(Bitmap, SurvivesAFileAndThrowsWithoutOne) {
   bitmap.Save(folder.Path() / "a.png");
   const Sprite sprite(Bitmap::Load(folder.Path() / "a.png"));
   EXPECT_EQ(sprite->size, Vec2(1, 2));
-  EXPECT_EQ(sprite->texture->Pixels().pixels, bitmap.pixels);
+  EXPECT_EQ(sprite->texture->Pixels(Detail::Half).pixels, bitmap.pixels);
   EXPECT_THROW(Bitmap::Load(folder.Path() / "b.png"), std::runtime_error);
   EXPECT_THROW(bitmap.Save(folder.Path() / "no" / "a.png"), std::runtime_error);
 }

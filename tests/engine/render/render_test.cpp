@@ -85,6 +85,37 @@ TEST_F(RenderTest, PutsTheRightPixelsOnTheScreen) {
   EXPECT_THAT(PixelAt(screen, 133, 130), IsColor(255, 255, 255)) << "beyond its outline";
 }
 
+// Red at half detail, blue at full, as a page and its half-size copy would differ.
+class TwoCopies final : public Texture {
+ public:
+  Bitmap Pixels(Detail detail) override {
+    asked.push_back(detail);
+    return detail == Detail::Half ? Bitmap{1, 1, {255, 0, 0, 255}} : Bitmap{2, 2, std::vector<uint8_t>(16, 255)};
+  }
+  bool HasHalfCopy() const override { return true; }
+
+  std::vector<Detail> asked;
+};
+
+TEST_F(RenderTest, DrawsFromTheHalfSizeCopyOnlyWhileTheScreenIsSmall) {
+  const auto page = std::make_shared<TwoCopies>();
+  Offscreen offscreen;
+  const auto capture = [&](Vec2 screen) {
+    Screen::Resize(screen);
+    list.Clear(kBlack);
+    list.AddQuad({.clip = Screen::safeArea}, page, {{0, 0}, {20, 20}}, {Vec2(0), Vec2(1)});
+    list.AddQuad({.clip = Screen::safeArea}, blue->texture, {{20, 0}, {40, 20}}, blue->uv);
+    return PixelAt(offscreen.Capture(list), 10, 10);
+  };
+
+  EXPECT_THAT(capture({540, 960}), IsColor(255, 0, 0));
+  EXPECT_THAT(capture({540, 960}), IsColor(255, 0, 0));
+  EXPECT_THAT(capture({1080, 1920}), IsColor(255, 255, 255));
+  EXPECT_THAT(capture({541, 960}), IsColor(255, 255, 255));
+  EXPECT_THAT(capture({200, 200}), IsColor(255, 0, 0));
+  EXPECT_THAT(page->asked, ElementsAre(Detail::Half, Detail::Full, Detail::Half));
+}
+
 TEST(Letterbox, KeepsThePhonesShape) {
   EXPECT_EQ(LetterboxedViewport({720, 1280}), (Rect{{0, 0}, {720, 1280}}));
   EXPECT_EQ(LetterboxedViewport({1920, 1080}), (Rect{{555, 0}, {1365, 1080}}));
