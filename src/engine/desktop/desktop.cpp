@@ -33,7 +33,6 @@ constexpr std::chrono::seconds kShortestSleep(5);
 class Desktop::Loop {
  public:
   explicit Loop(const std::string& title) : window_(title, DesktopWindow::Mode::OnDisplay) {
-    Guarded([this] { window_.SetIcon(Bitmap::Load(AssetFolder() / "program_icon.png")); });
     Screen::Resize(window_.Viewport().Size());
   }
 
@@ -76,6 +75,11 @@ class Desktop::Loop {
     PaintFrame(list_);
     renderer_.Render(list_, viewport);
     window_.Present();
+    // The player is waiting for the first picture, so what it does not need comes after it.
+    if (!std::exchange(hasStarted_, true)) {
+      Guarded([this] { window_.SetIcon(Bitmap::Load(AssetFolder() / "program_icon.png")); });
+      renderer_.Prepare();
+    }
 
     // On a display of 60 Hz presenting has done the waiting already. A late frame is not made up for.
     nextFrame_ = std::max(nextFrame_ + kFrame, std::chrono::steady_clock::now());
@@ -88,6 +92,7 @@ class Desktop::Loop {
   DrawList list_;
   std::chrono::steady_clock::time_point nextFrame_;
   TimeSpan lastAwake_{};
+  bool hasStarted_ = false;
 };
 
 Desktop::Desktop(const std::string& title) : loop_(std::make_unique<Loop>(title)) {}

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/open_gl.h"
 #include "engine/render/shader.h"
@@ -24,9 +25,16 @@ struct Renderer::Device {
     gl.Clear(GL_COLOR_BUFFER_BIT);
   }
 
+  // Built when first needed, since the driver takes a while over each.
+  const Shader& ShaderFor(Shading shading) {
+    std::optional<Shader>& shader = shaders.at(static_cast<size_t>(shading));
+    if (!shader) shader.emplace(gl, shading);
+    return *shader;
+  }
+
   OpenGl gl;
   TextureCache textures{gl};
-  std::array<Shader, 3> shaders{{{gl, Shading::Picture}, {gl, Shading::Glyph}, {gl, Shading::Shine}}};
+  std::array<std::optional<Shader>, 3> shaders;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {
@@ -35,6 +43,10 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::Prepare() {
+  for (const Shading shading : {Shading::Picture, Shading::Glyph, Shading::Shine}) device_->ShaderFor(shading);
+}
 
 void Renderer::Render(const DrawList& list, const Rect& viewport) {
   const OpenGl& gl = device_->gl;
@@ -51,7 +63,7 @@ void Renderer::Render(const DrawList& list, const Rect& viewport) {
   const Detail detail = DetailFor(viewport.Size());
   for (const Batch& batch : list.Batches()) {
     const Vec2 textureSize = device_->textures.Bind(batch, detail);
-    device_->shaders.at(static_cast<size_t>(batch.shading)).Draw(batch.triangles, viewport.Size(), textureSize);
+    device_->ShaderFor(batch.shading).Draw(batch.triangles, viewport.Size(), textureSize);
   }
 }
 

@@ -12,10 +12,12 @@ class DrawList;
 // Rasterises draw lists with OpenGL. The context that is current at its birth must stay so for all its life.
 class Renderer {
  public:
-  // Throws when the driver is not up to it.
   Renderer();
   ~Renderer();
 
+  // Builds the GPU programs now, rather than for the first batch that needs each. Throws when the driver is not up to
+  // them, as Render does if they are not yet built.
+  void Prepare();
   // Draws into that rectangle of the window's pixels, and fills the rest of the window with bars.
   void Render(const DrawList& list, const Rect& viewport);
   // Draws into a picture of that size instead.
