@@ -1,11 +1,11 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 
 #include "engine/application.h"
+#include "engine/audio/mixer.h"
 #include "engine/game_time.h"
 #include "engine/processor_features.h"
 
@@ -26,29 +26,29 @@ AudioDevice* current = nullptr;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-void SetPaused(bool isPaused) {
+void SetPaused(const Mixer& mix, bool isPaused) {
   if (isPaused) {
-    Mix_Pause(kAllChannels);
-    Mix_PauseMusic();
+    mix.Pause(kAllChannels);
+    mix.PauseMusic();
   } else {
-    Mix_Resume(kAllChannels);
-    Mix_ResumeMusic();
+    mix.Resume(kAllChannels);
+    mix.ResumeMusic();
   }
 }
 
-int CopiesPlaying(const Mix_Chunk* samples) {
+int CopiesPlaying(const Mixer& mix, const Mix_Chunk* samples) {
   int copies = 0;
   for (int channel = 0; channel < kChannels; ++channel)
-    copies += Mix_Playing(channel) && Mix_GetChunk(channel) == samples;
+    copies += mix.Playing(channel) && mix.GetChunk(channel) == samples;
   return copies;
 }
 
 // A channel keeps the volume of its last sound, so the volume is set before the new one starts.
-std::optional<int> Start(Mix_Chunk* samples, int repeats, float volume) {
-  const int channel = Mix_GroupAvailable(kAllChannels);
+std::optional<int> Start(const Mixer& mix, Mix_Chunk* samples, int repeats, float volume) {
+  const int channel = mix.GroupAvailable(kAllChannels);
   if (!samples || channel < 0) return {};
-  Mix_Volume(channel, MixerVolume(volume));
-  Mix_PlayChannel(channel, samples, repeats);
+  mix.Volume(channel, MixerVolume(volume));
+  mix.PlayChannelTimed(channel, samples, repeats, kForever);
   return channel;
 }
 
@@ -57,22 +57,30 @@ std::optional<int> Start(Mix_Chunk* samples, int repeats, float volume) {
 struct AudioDevice::Tune {
   // Freeing a tune would wait for the end of its fade.
   ~Tune() {
-    Mix_HaltMusic();
-    Mix_FreeMusic(stream);
+    mix.HaltMusic();
+    mix.FreeMusic(stream);
   }
 
+  const Mixer& mix;
   Mix_Music* stream = nullptr;
 };
 
 AudioDevice::AudioDevice() {
   // The mixer starts a thread of its own.
   SettleProcessorFeatures();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  try {
+    mix_ = std::make_unique<const Mixer>();
+  } catch (const std::exception& error) {
+    Log::Warning("Playing without sound: {}", error.what());
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     Log::Warning("Playing without sound: {}", SDL_GetError());
     return;
   }
-  Mix_AllocateChannels(kChannels);
-  pause_ = Application::OnPause.Subscribe(SetPaused);
+  mix_->AllocateChannels(kChannels);
+  pause_ = Application::OnPause.Subscribe([this](bool isPaused) { SetPaused(*mix_, isPaused); });
+  if (Application::IsPaused()) SetPaused(*mix_, true);
   current = this;
 }
 
@@ -80,9 +88,9 @@ AudioDevice::~AudioDevice() {
   if (current == this) {
     current = nullptr;
     tune_.reset();
-    for (const auto& [file, effect] : effects_) Mix_FreeChunk(effect.samples);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [file, effect] : effects_) mix_->FreeChunk(effect.samples);
+    mix_->CloseAudio();
+    mix_->Quit();
   }
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -92,7 +100,7 @@ AudioDevice* AudioDevice::Current() { return current; }
 AudioDevice::Effect& AudioDevice::Load(const std::filesystem::path& file) {
   const auto [entry, isNew] = effects_.try_emplace(file);
   Effect& effect = entry->second;
-  if (isNew) effect.samples = Mix_LoadWAV(file.c_str());
+  if (isNew) effect.samples = mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   if (isNew && !effect.samples) Log::Error("Cannot read {}: {}", file.string(), SDL_GetError());
   return effect;
 }
@@ -101,30 +109,30 @@ AudioDevice::Effect& AudioDevice::Load(const std::filesystem::path& file) {
 void AudioDevice::PlayOnce(const std::filesystem::path& file) {
   Effect& effect = Load(file);
   if (std::exchange(effect.lastFrame, Time::FrameCount()) == Time::FrameCount()) return;
-  if (CopiesPlaying(effect.samples) < kMaxCopies) Start(effect.samples, 0, 1);
+  if (CopiesPlaying(*mix_, effect.samples) < kMaxCopies) Start(*mix_, effect.samples, 0, 1);
 }
 
 std::optional<int> AudioDevice::StartLoop(const std::filesystem::path& file) {
-  return Start(Load(file).samples, kForever, 0);
+  return Start(*mix_, Load(file).samples, kForever, 0);
 }
 
-void AudioDevice::SetLoopVolume(int channel, float volume) { Mix_Volume(channel, MixerVolume(volume)); }
+void AudioDevice::SetLoopVolume(int channel, float volume) { mix_->Volume(channel, MixerVolume(volume)); }
 
 // The mixer refuses to fade a silent channel.
 void AudioDevice::StopLoop(int channel) {
-  if (Mix_FadeOutChannel(channel, kLoopFadeMilliseconds) == 0) Mix_HaltChannel(channel);
+  if (mix_->FadeOutChannel(channel, kLoopFadeMilliseconds) == 0) mix_->HaltChannel(channel);
 }
 
 void AudioDevice::PlayMusic(const std::filesystem::path& file) {
-  tune_ = std::make_unique<Tune>();
-  tune_->stream = Mix_LoadMUS(file.c_str());
-  if (!tune_->stream || Mix_FadeInMusic(tune_->stream, kForever, kMusicFadeMilliseconds) != 0) {
+  tune_ = std::make_unique<Tune>(Tune{.mix = *mix_});
+  tune_->stream = mix_->LoadMUS(file.c_str());
+  if (!tune_->stream || mix_->FadeInMusic(tune_->stream, kForever, kMusicFadeMilliseconds) != 0) {
     Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
   }
 }
 
-void AudioDevice::StopMusic() { Mix_FadeOutMusic(kMusicFadeMilliseconds); }
+void AudioDevice::StopMusic() { mix_->FadeOutMusic(kMusicFadeMilliseconds); }
 
-void AudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
+void AudioDevice::SetMusicVolume(float volume) { mix_->VolumeMusic(MixerVolume(volume)); }
 
 }  // namespace yumblet

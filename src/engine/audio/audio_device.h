@@ -12,8 +12,10 @@ struct Mix_Chunk;
 
 namespace yumblet {
 
-// The speakers. The desktop opens them before the engine starts, and Sound is heard while they live, except in the
-// background. Where no device opens it logs a warning, and the game plays on in silence.
+struct Mixer;
+
+// The speakers. The desktop opens them once the first picture is shown, and Sound is heard while they live, except in
+// the background. Where no device opens it logs a warning, and the game plays on in silence.
 class AudioDevice {
  public:
   AudioDevice();
@@ -44,6 +46,7 @@ class AudioDevice {
 
   Effect& Load(const std::filesystem::path& file);
 
+  std::unique_ptr<const Mixer> mix_;
   std::map<std::filesystem::path, Effect> effects_;
   std::unique_ptr<Tune> tune_;
   Subscription pause_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -79,6 +80,7 @@ class Desktop::Loop {
     if (!std::exchange(hasStarted_, true)) {
       Guarded([this] { window_.SetIcon(Bitmap::Load(AssetFolder() / "program_icon.png")); });
       renderer_.Prepare();
+      audio_.emplace();
     }
 
     // On a display of 60 Hz presenting has done the waiting already. A late frame is not made up for.
@@ -87,7 +89,7 @@ class Desktop::Loop {
   }
 
   DesktopWindow window_;
-  AudioDevice audio_;
+  std::optional<AudioDevice> audio_;
   Renderer renderer_;
   DrawList list_;
   std::chrono::steady_clock::time_point nextFrame_;
