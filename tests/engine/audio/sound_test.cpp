@@ -55,6 +55,21 @@ TEST(Sound, WithoutADeviceItPlaysOnAndStillKnowsItsNames) {
   EXPECT_EQ(Sound::CurrentMusic(), "garden");
 }
 
+// As on the desktop, where the speakers open after the first frame has set what the player muted.
+TEST(Sound, WhatWasMutedBeforeTheDeviceOpenedStaysMuted) {
+  EngineDriver driver;
+  Sound::MuteMusic(true);
+  Sound::MuteEffects(true);
+  const AudioDevice device = OpenDevice("dummy");
+  Node& node = Node::Create("Garden");
+  Sound::PlayMusic("garden");
+  Sound::PlayLoop("waterfall", node);
+  Sound::Play("jackpot_longer");
+  driver.Step();
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_THAT(ChannelVolumes(), ElementsAre(0));
+}
+
 class SoundOnADevice : public testing::Test {
  protected:
   AudioDevice device = OpenDevice("dummy");
