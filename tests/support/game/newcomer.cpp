@@ -3,9 +3,14 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "game/core/core.h"
+#include "game/data/monster_data.h"
+#include "game/economy/balances.h"
+#include "game/economy/currency_utilities.h"
 #include "game/economy/experience_manager.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/monster_rules.h"
@@ -20,6 +25,7 @@
 #include "support/game/garden_steps.h"
 #include "support/game/home_steps.h"
 #include "support/game/prize_machine_player.h"
+#include "support/game/social_steps.h"
 #include "support/game/visit_tutorials.h"
 
 namespace yumblet {
@@ -35,7 +41,21 @@ TutorialManager& Tutorial() { return *Core::Instance().tutorialManager; }
 const PlayerData& Player() { return SaveManager::playerData; }
 bool IsOnCooldown(CooldownID id) { return Core::Instance().cooldownManager->IsOnCooldown(id); }
 bool HasBatteries(int count) { return Core::Instance().itemsManager->HasAmount(ItemsSubType::CatchToken, count); }
+bool HasHelpBatteries() { return Core::Instance().itemsManager->HasAmount(ItemsSubType::HelpToken, 1); }
 bool IsIn(SceneID scene) { return Core::IsActiveScene(scene) && !Core::Instance().isLoadingScene; }
+
+// The colours of the runes that a monster makes at its level, as its details show them.
+std::set<int> RuneColours(int monster) {
+  const auto id = static_cast<MonsterID>(monster);
+  const std::vector<std::string>& items = MonsterRules::GetRow(id)._ProducedItems;
+  std::set<int> colours;
+  for (int item = 0; item < std::min(MonsterRules::GetLevel(id), static_cast<int>(items.size())); ++item) {
+    const std::optional<ItemsSubType> subType =
+        CurrencyUtilities::ParseSingle(items.at(static_cast<size_t>(item))).GetSubType();
+    if (const auto colour = subType ? Balances::ShardIndex(*subType) : std::nullopt) colours.insert(*colour);
+  }
+  return colours;
+}
 
 class Newcomer {
  public:
@@ -114,10 +134,14 @@ class Newcomer {
     if (id == "upgrade_monster") return PlayUpgradeMonsterTutorial(game_);
     if (id == "free_feathers") return PlayFreeFeathersTutorial(game_);
     if (id == "upgrades") return PlayUpgradesTutorial(game_);
-    if (id == "free_claws") return PlayFreeClawsTutorial(game_) && Attempt();
+    if (id == "free_claws") {
+      // The lesson ends on the catch button, which in an emptied garden of the player's own offers a refill instead.
+      const bool isEmpty = !GardenSceneController::isVisiting && MonsterRules::GetTotalAvailableMonsters() == 0;
+      return PlayFreeClawsTutorial(game_) && (isEmpty ? CloseWindows(game_) : Attempt());
+    }
     if (id == "visit_neighbor") {
       Meet("visit_completed");
-      return PlayVisitNeighborTutorial(game_) && EmptyAlienGarden(game_) && PlayVisitCompletedTutorial(game_);
+      return PlayVisitNeighborTutorial(game_) && HelpBuiltInNeighbour();
     }
     if (id == "visit_completed") return PlayVisitCompletedTutorial(game_);
     ADD_FAILURE() << "The journey does not know the lesson \"" << id << "\"";
@@ -173,7 +197,9 @@ class Newcomer {
 
   bool HasMetEveryLesson() const { return met_.size() == kLessons.size(); }
 
-  // More monsters at home make more when fed, and each makes runes of its own colours.
+  // More monsters at home make more when fed, and each makes runes of its own colours. The machines want runes of
+  // every colour, so once the home is full a monster that brings a colour it lacks takes the place of one whose
+  // colours the others make too.
   bool FillTheHome() {
     const auto& home = Player().monstersInHome;
     const auto isAtHome = [&home](int monster) { return std::ranges::find(home, monster) != home.end(); };
@@ -181,14 +207,34 @@ class Newcomer {
     for (int monster = 0; monster < std::ssize(Player().monsters); ++monster) {
       if (MonsterRules::IsCaught(monster) && !isAtHome(monster)) homeless.push_back(monster);
     }
-    const auto freeSlot = [&home] { return std::ranges::find(home, -1); };
-    if (homeless.empty() || freeSlot() == home.end()) return true;
-    if (!game_.Tap("Monsters Button") || !AwaitWindow(game_, "WMonsters")) return false;
+    bool isOpen = false;
     for (const int monster : homeless) {
-      if (freeSlot() == home.end()) break;
-      if (!PutMonster(game_, monster, static_cast<int>(freeSlot() - home.begin()) + 1)) return false;
+      const auto slot = SlotFor(monster);
+      if (!slot) continue;
+      if (!isOpen && !(game_.Tap("Monsters Button") && AwaitWindow(game_, "WMonsters"))) return false;
+      isOpen = true;
+      if (!PutMonster(game_, monster, *slot + 1)) return false;
     }
-    return game_.Tap("WMonsters/Close Button") && game_.WaitUntilAtRest() && Settle();
+    return !isOpen || (game_.Tap("WMonsters/Close Button") && game_.WaitUntilAtRest() && Settle());
+  }
+
+  // A free slot, or the slot of a monster that can give way to this one.
+  static std::optional<int> SlotFor(int monster) {
+    const auto& home = Player().monstersInHome;
+    if (const auto free = std::ranges::find(home, -1); free != home.end()) return static_cast<int>(free - home.begin());
+    const auto madeAtHome = [&home](int leaving) {
+      std::set<int> colours;
+      for (const int other : home) {
+        if (other != leaving) colours.merge(RuneColours(other));
+      }
+      return colours;
+    };
+    if (std::ranges::includes(madeAtHome(-1), RuneColours(monster))) return std::nullopt;
+    // The newest give way first.
+    for (int slot = static_cast<int>(home.size()) - 1; slot >= 0; --slot) {
+      if (std::ranges::includes(madeAtHome(home.at(slot)), RuneColours(home.at(slot)))) return slot;
+    }
+    return std::nullopt;
   }
 
   bool PlayPrizeMachine() {
@@ -210,12 +256,15 @@ class Newcomer {
     for (int attempt = 0; attempt < kAttemptsADay; ++attempt) {
       if (!AwaitGarden(game_) || !Settle()) return false;
       if (!IsIn(SceneID::GardenScene) || GardenSceneController::isVisiting) return true;
+      if (TutorialManager::IsVisitNeighborDummyActive() && HasHelpBatteries()) {
+        if (!VisitBuiltInNeighbour()) return false;
+        continue;
+      }
       if (!HasBatteries(1)) return true;
       if (MonsterRules::GetTotalAvailableMonsters() == 0 && !RespawnForGems()) return true;
-      // Three misses in a row, as a beginner has them, bring the lesson on stronger claws. The careful bot would
-      // rarely get there by itself.
-      if (met_.contains("visit_completed") && !Player().gotFreeClaws && !met_.contains("free_claws") &&
-          HasBatteries(kFailuresForFreeClaws + 1)) {
+      // Three misses in a row, as a beginner has them, bring the lesson on stronger claws, until it has given them.
+      // The careful bot would rarely get there by itself.
+      if (met_.contains("visit_completed") && !Player().gotFreeClaws && HasBatteries(kFailuresForFreeClaws + 1)) {
         for (int miss = 0; miss < kFailuresForFreeClaws; ++miss) {
           if (!GrabThinAir(game_) || !FinishAttempt(game_)) return false;
         }
@@ -224,6 +273,20 @@ class Newcomer {
       if (!Attempt()) return false;
     }
     return true;
+  }
+
+  // A lesson on neighbours that was cut short after its gift, or help batteries that ran out, leave the built-in
+  // neighbour in the list, with the garden still to empty.
+  bool VisitBuiltInNeighbour() {
+    return OpenSocialWindow(game_) && game_.Tap("Button Catch (Alien)") && AwaitGarden(game_) && HelpBuiltInNeighbour();
+  }
+
+  // In the built-in neighbour's garden: catches while the help batteries last, and goes home when they run out, to
+  // come back once the game has paid more.
+  bool HelpBuiltInNeighbour() {
+    if (!CatchInAlienGarden(game_)) return false;
+    if (!TutorialManager::IsVisitNeighborDummyActive()) return PlayVisitCompletedTutorial(game_);
+    return game_.Tap("Back Button") && AwaitGarden(game_);
   }
 
   // An empty garden fills again for gems. The lesson on neighbours needs it empty, so this waits for the lessons.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/economy/items_manager.h"
 #include "support/game/claw_bot.h"
 #include "support/game/economy_steps.h"
 #include "support/game/garden_steps.h"
@@ -21,11 +22,15 @@ bool PlayVisitNeighborTutorial(GameDriver& game) {
 }
 
 bool EmptyAlienGarden(GameDriver& game) {
-  while (SaveManager::playerData.alienMons != kAlienGardenEmptied) {
-    if (SaveManager::playerData.helpTokens == 0) {
-      ADD_FAILURE() << "The help batteries ran out in the built-in neighbour's garden";
-      return false;
-    }
+  if (!CatchInAlienGarden(game)) return false;
+  if (SaveManager::playerData.alienMons == kAlienGardenEmptied) return true;
+  ADD_FAILURE() << "The help batteries ran out in the built-in neighbour's garden";
+  return false;
+}
+
+bool CatchInAlienGarden(GameDriver& game) {
+  const auto hasHelp = [] { return Core::Instance().itemsManager->HasAmount(ItemsSubType::HelpToken, 1); };
+  while (SaveManager::playerData.alienMons != kAlienGardenEmptied && hasHelp()) {
     if (!CloseWindows(game) || !TakeNormalClawWhenOut(game)) return false;
     ClawBot(game).Attempt();
     if (!FinishAttempt(game)) return false;

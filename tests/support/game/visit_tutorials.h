@@ -9,6 +9,8 @@ namespace yumblet {
 bool PlayVisitNeighborTutorial(GameDriver& game);
 // Makes attempts there until all of its monsters are caught. The player needs a help battery for each.
 bool EmptyAlienGarden(GameDriver& game);
+// The same, but running out of help batteries first is no failure.
+bool CatchInAlienGarden(GameDriver& game);
 // From the emptied garden. Ends in the own one, with the neighbours window open.
 bool PlayVisitCompletedTutorial(GameDriver& game);
 
