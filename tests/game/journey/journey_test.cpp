@@ -52,9 +52,19 @@ bool PlayDays(Playthrough& story, int days, const std::function<bool()>& goal,
   return story.Hear("goal") == "yes";
 }
 
-void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(GameDriver&)>& atBoot = {}) {
-  const auto isEveryLessonMet = [&story] { return SplitLessons(story.Hear("met")).size() == kLessons.size(); };
-  PlayDays(story, kDays, isEveryLessonMet, atBoot);
+// What every lesson leaves behind, which a lesson that has begun but was cut short may not have left yet.
+bool HasEveryLessonsGain() {
+  return Player().gotFreeClaws && Player().machinesLevel.at(0) > 0 && Player().monsters.at(0).lvl > 1 &&
+         Player().activePowder > 0 && Player().alienMons == kAlienGardenEmptied;
+}
+
+// Each run that is killed uses up one of the days.
+void PlayUntilEveryLessonIsMet(Playthrough& story, const std::function<void(GameDriver&)>& atBoot = {},
+                               int days = kDays) {
+  const auto isEveryLessonDone = [&story] {
+    return SplitLessons(story.Hear("met")).size() == kLessons.size() && HasEveryLessonsGain();
+  };
+  PlayDays(story, days, isEveryLessonDone, atBoot);
   const Lessons met = SplitLessons(story.Hear("met"));
   for (const char* lesson : kLessons) EXPECT_TRUE(met.contains(lesson)) << "Never met \"" << lesson << "\"";
 }
@@ -98,32 +108,42 @@ TEST(Journey, ANewPlayerMeetsEveryLessonAndPlaysOnToTheThirdStage) {
       << "Level " << story.Hear("level") << " after " << kDaysToTheThirdStage << " more days";
 }
 
-// Lesson progress is never saved, so a game that dies in the middle of a lesson must bring it, or what follows it,
-// again.
+// Lesson progress is never saved, so a game that dies at any step of a lesson must bring the lesson, or what follows
+// it, again. Each story kills the game at the next step not yet tried, every time the lesson shows it, and a step that
+// the lesson no longer reaches after the kills before it has a story of its own.
 class JourneyKill : public testing::TestWithParam<const char*> {};
 
-TEST_P(JourneyKill, HalfwayThroughALessonLeavesNobodyStuck) {
+TEST_P(JourneyKill, AtEveryStepOfALessonLeavesNobodyStuck) {
   const std::string lesson = GetParam();
   const auto& steps = TutorialData::Instance().Rows;
-  const auto halfway = static_cast<int>(std::ranges::count(steps, lesson, &TutorialDataRow::_Tutorial) / 2);
+  const auto stepCount = static_cast<int>(std::ranges::count(steps, lesson, &TutorialDataRow::_Tutorial));
 
-  Playthrough story;
-  story.Tell("met");
-  story.Tell("killed", "no");
-  PlayUntilEveryLessonIsMet(story, [&](GameDriver& game) {
-    if (story.Hear("killed") == "yes") return;
-    game.afterStep = [&] {
-      const Ref<TutorialManager> tutorial = Core::Instance().tutorialManager;
-      if (!tutorial || tutorial->currentTutorialId != lesson || tutorial->currentTutorialIdx != halfway ||
-          !tutorial->ShownStep()) {
-        return;
-      }
-      story.Tell("killed", "yes");
-      story.Kill(game);
-    };
-  });
-  EXPECT_EQ(story.Hear("killed"), "yes") << "The game never showed step " << halfway;
-  ExpectEveryLessonDone(story);
+  for (int first = 0; first < stepCount && !HasFailure();) {
+    SCOPED_TRACE(testing::Message() << "Killed from step " << first << " of " << stepCount);
+    Playthrough story;
+    story.Tell("met");
+    story.Tell("next", std::to_string(first));
+    PlayUntilEveryLessonIsMet(
+        story,
+        [&](GameDriver& game) {
+          const int next = std::stoi(story.Hear("next"));
+          if (next == stepCount) return;
+          game.afterStep = [&story, &game, &lesson, next] {
+            const Ref<TutorialManager> tutorial = Core::Instance().tutorialManager;
+            if (!tutorial || tutorial->currentTutorialId != lesson || tutorial->currentTutorialIdx != next ||
+                !tutorial->ShownStep()) {
+              return;
+            }
+            story.Tell("next", std::to_string(next + 1));
+            story.Kill(game);
+          };
+        },
+        kDays + stepCount);
+    const int reached = std::stoi(story.Hear("next"));
+    EXPECT_GT(reached, first) << "The game never showed step " << first;
+    ExpectEveryLessonDone(story);
+    first = reached;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, JourneyKill, testing::ValuesIn(kLessons),
