@@ -33,17 +33,23 @@ DateTime StartOfNextMonth(DateTime time) {
   return DateTime::FromCalendar(static_cast<int>(next.year()), static_cast<unsigned>(next.month()), 1);
 }
 
-DateTime EndOf(const CooldownData& cooldown) {
-  if (IsDaily(cooldown.duration)) return cooldown.startDate.Date() + chrono::days(1);
-  if (IsMonthly(cooldown.duration)) return StartOfNextMonth(cooldown.startDate);
-  return cooldown.startDate + FromSeconds(cooldown.duration * 60.0);
+// A start that lies ahead of the clock, as after the device's clock went back, counts as a start just now: no cooldown
+// waits longer than it lasts.
+DateTime EndOf(const CooldownData& cooldown, DateTime now) {
+  const bool followsCalendar = IsDaily(cooldown.duration) || IsMonthly(cooldown.duration);
+  const DateTime start = cooldown.startDate > now ? (followsCalendar ? now.Date() : now) : cooldown.startDate;
+  if (IsDaily(cooldown.duration)) return start.Date() + chrono::days(1);
+  if (IsMonthly(cooldown.duration)) return StartOfNextMonth(start);
+  return start + FromSeconds(cooldown.duration * 60.0);
 }
 
 }  // namespace
 
 double CooldownManager::GetCooldown(CooldownID id) const {
   const CooldownData* const cooldown = Find(id);
-  return cooldown ? std::max(0.0, std::ceil(ToSeconds(EndOf(*cooldown) - Now()))) : 0;
+  if (!cooldown) return 0;
+  const DateTime now = Now();
+  return std::max(0.0, std::ceil(ToSeconds(EndOf(*cooldown, now) - now)));
 }
 
 double CooldownManager::GetTotalCooldown(CooldownID id) const {

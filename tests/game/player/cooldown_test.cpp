@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/image.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "game/core/time_manager.h"
 #include "game/player/cooldown_fill_controller.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/cooldown_text_controller.h"
 #include "support/game/game_driver.h"
+#include "support/game/players.h"
 
 namespace yumblet {
 namespace {
@@ -93,6 +95,30 @@ TEST_F(Cooldowns, TheWidgetsFollowOneToItsEndAndItsRestart) {
   cooldowns.StartCooldown(Feed, 1);
   game.Run(1);
   EXPECT_TRUE(label.IsActive());
+}
+
+// The device's clock went back seven hours after the player had fed the monsters and the refill had begun: the home
+// counts both down from their whole length, never from more.
+TEST(CooldownsAhead, CountAsJustStarted) {
+  const DateTime start = EngineDriverOptions().start;
+  PlayerData player = VeteranPlayer();
+  player.cooldowns = {{Feed, start + 7h, 240},
+                      {PrizeTokenRefill, start + 7h, 420},
+                      {MonsterAutoRespawn, start.Date() + std::chrono::days(2), DAILY_COOLDOWN}};
+  GameDriver game({.player = player});
+  ASSERT_TRUE(game.Boot() && game.WaitUntilAtRest());
+  ASSERT_TRUE(Core::Instance().IsActiveScene(SceneID::HomeScene));
+  EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "7h:0m");
+  EXPECT_EQ(game.TextOf("Feed/Countdown"), "4h:0m");
+  EXPECT_LT(Core::Instance().cooldownManager->GetCooldown(MonsterAutoRespawn), 86400);
+
+  const CooldownFillController* const ring = Scenes::Find("Feed")->Get<CooldownFillController>();
+  EXPECT_GE(ring->bar->fillAmount, 0);
+  // The record stays as it was saved, and counts on from its whole length once the clock has caught up with it.
+  EXPECT_EQ(SaveManager::playerData.cooldowns.at(1).startDate, start + 7h);
+  Core::Instance().timeManager->serverTime = start + 7h + 2min;
+  game.Run(1.5F);
+  EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "6h:57m");
 }
 
 }  // namespace
