@@ -57,6 +57,14 @@ void ClawPanelController::TweenIn() {
   Core::Instance().tooltipManager->HideTooltipImmediately();
 }
 
+void ClawPanelController::ChooseNormalClaw() {
+  clawBoosterToggles.front()->SetOn(true);
+  LocalSaveManager::localData.lastClawUsed = 0;
+  LocalSaveManager::SaveToDisk();
+  // A slide on its way swaps the toggles itself.
+  if (tweenedIn && !isTweening) ShowToggles(false);
+}
+
 void ClawPanelController::Slide(bool open) {
   Node& panel = GetNode();
   isTweening = true;

@@ -18,6 +18,8 @@ class ClawPanelController : public Component {
   // In closes it, and out opens it.
   void TweenIn();
   void TweenOut();
+  // Switches to the normal claw, as the player would, and remembers it. A closed panel shows it in place of the other.
+  void ChooseNormalClaw();
 
   // Whether the running tutorial is one that keeps the player away from the claws.
   static bool IsLockedByTutorial();

@@ -69,6 +69,8 @@ bool GardenSceneController::ChooseClaw() {
   core.tooltipManager->ShowTooltip({}, "Out of claws. Please choose the other one or buy more in the Shop",
                                    clawPanelController->clawBoosterTG->ActiveToggle()->GetNode().WorldPosition(),
                                    /*isWorldPosition=*/false, TooltipArrow::AUTO, 250, 60, 3);
+  // So that the next press plays.
+  clawPanelController->ChooseNormalClaw();
   return false;
 }
 

@@ -65,6 +65,23 @@ TEST_F(AttemptTest, WhatIsMissingIsNamed) {
   EXPECT_EQ(Garden().gameState, GardenGameState::Idle);
 }
 
+TEST_F(AttemptTest, OutOfTheChosenClawTheNextPressPlaysTheNormalOne) {
+  before.masterClaws = 0;
+  ASSERT_TRUE(Enter() && game->Tap("Claw Trigger Button"));
+  game->Run(0.5F);
+  EXPECT_TRUE(game->IsTextShowing("Out of claws."));
+  EXPECT_EQ(Garden().gameState, GardenGameState::Idle);
+  EXPECT_TRUE(game->IsShowing("Normal Claw Panel"));
+  EXPECT_FALSE(game->IsShowing("Master Claw Panel"));
+  EXPECT_EQ(LocalSaveManager::LoadFromDisk().value().lastClawUsed, 0);
+  game->Screenshot("garden_out_of_claws");
+
+  ASSERT_TRUE(Start());
+  EXPECT_NE(Scenes::Find("claw_normal"), nullptr);
+  EXPECT_EQ(player.catchTokens, before.catchTokens - 1);
+  EXPECT_EQ(player.masterClaws, 0);
+}
+
 TEST_F(AttemptTest, GesturesLeaveTheScreenFreeOfButtons) {
   device.clawControlSetting = 1;
   ASSERT_TRUE(Enter() && Start());
