@@ -1,6 +1,7 @@
 // What the back key does when no window takes it.
 
 #include "engine/application.h"
+#include "engine/game_time.h"
 #include "engine/input/input.h"
 #include "game/core/core.h"
 #include "game/garden/garden_scene_controller.h"
@@ -18,6 +19,17 @@ void Quit() {
   WReview::ShowDuePrompt(/*quitOnClose=*/true);
 }
 
+// A catch attempt stands still while the player makes up their mind, and goes on as it was on "No". A quit leaves it
+// standing.
+Action PauseAnAttempt() {
+  const GardenSceneController* const garden = GardenSceneController::Find();
+  if (!garden || garden->gameState == GardenGameState::Idle) return {};
+  const float scale = std::exchange(Time::scale, 0.F);
+  return [scale] {
+    if (Time::scale == 0) Time::scale = scale;
+  };
+}
+
 }  // namespace
 
 void Core::HandleBackKey() {
@@ -31,7 +43,8 @@ void Core::HandleBackKey() {
     HomeSceneController::isVisiting = false;
     LoadScene(SceneID::HomeScene);
   } else if (tutorialManager->currentTutorialId.empty()) {
-    windowManager->ShowConfirmationWindow("Quit Game", "Are you sure you want to quit?", Quit, {}, "Quit", "No");
+    windowManager->ShowConfirmationWindow("Quit Game", "Are you sure you want to quit?", Quit, PauseAnAttempt(), "Quit",
+                                          "No");
   }
 }
 

@@ -1,6 +1,9 @@
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
+#include "game/garden/claw/claw_controller.h"
 #include "garden_fixture.h"
 #include "support/game/claw_bot.h"
+#include "support/game/home_steps.h"
 
 namespace yumblet {
 namespace {
@@ -80,6 +83,34 @@ TEST_F(AttemptTest, OutOfTheChosenClawTheNextPressPlaysTheNormalOne) {
   EXPECT_NE(Scenes::Find("claw_normal"), nullptr);
   EXPECT_EQ(player.catchTokens, before.catchTokens - 1);
   EXPECT_EQ(player.masterClaws, 0);
+}
+
+TEST_F(AttemptTest, TheQuitQuestionHoldsAnAttemptUntilTheAnswerIsNo) {
+  const auto ask = [this] {
+    game->PressBack();
+    return AwaitWindow(*game, "WConfirmation") && game->IsTextShowing("Are you sure you want to quit?");
+  };
+  const auto answerNo = [this] { return game->Tap("No Btn") && AwaitNoWindow(*game); };
+  ASSERT_TRUE(Enter() && ask());
+  EXPECT_EQ(Time::scale, 1) << "Nothing is played yet";
+  ASSERT_TRUE(answerNo());
+
+  ASSERT_TRUE(Start() && game->Tap("Claw Trigger Button"));
+  game->Run(0.3F);
+  ASSERT_TRUE(ask());
+  Rigidbody& claw = *Garden().clawController->holderRB;
+  const float height = claw.Position().y;
+  game->Run(20);
+  game->Screenshot("garden_quit_question");
+  EXPECT_EQ(claw.Position().y, height);
+  EXPECT_EQ(Garden().clawController->clawState, ClawState::Dropping);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started);
+
+  ASSERT_TRUE(answerNo());
+  EXPECT_EQ(Time::scale, 1);
+  game->Run(0.3F);
+  EXPECT_LT(claw.Position().y, height);
+  EXPECT_TRUE(game->RunUntil([] { return Garden().gameState == GardenGameState::Failed; }));
 }
 
 TEST_F(AttemptTest, GesturesLeaveTheScreenFreeOfButtons) {
