@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
+#include "engine/input/back_key.h"
 #include "engine/input/touch.h"
 #include "engine/text/text.h"
 #include "game/core/constants.h"
@@ -52,6 +53,9 @@ void WLevelUp::InitWithData(WLevelUpData data) {
   Invoke(Seconds(kLevelChangeTime), [] { Sound::Play("upgrade_particle"); });
   Invoke(Seconds(kTapTime),
          [this] { taps_ = Touch::OnFingerTap.Subscribe([this](const Finger&) { StartRoutine(Dismiss()); }); });
+  backKey_ = BackKey::Capture([this] {
+    if (taps_) StartRoutine(Dismiss());
+  });
   Report(level);
 }
 

@@ -17,8 +17,8 @@ struct WLevelUpData {
   AnyTask saveTask;
 };
 
-// Celebrates a new level and hands over its reward. It lies on the top layer, outside the stack of windows, and a tap
-// anywhere dismisses it.
+// Celebrates a new level and hands over its reward. It lies on the top layer, outside the stack of windows and over
+// them, and a tap anywhere or the back key dismisses it; before that the back key does nothing.
 class WLevelUp : public Component {
  public:
   // When the old number gives way to the new one, and from when a tap counts.
@@ -39,6 +39,7 @@ class WLevelUp : public Component {
 
   WLevelUpData data_;
   Subscription taps_;
+  Subscription backKey_;
 };
 
 void BuildLevelUpWindow(Node& root);

@@ -1,5 +1,6 @@
 #include "game/tutorial/gameplay_flow_controller.h"
 
+#include "engine/input/back_key.h"
 #include "engine/input/touch.h"
 #include "engine/tween/tweener.h"
 
@@ -13,6 +14,7 @@ constexpr float kDeafSeconds = 0.5F;
 void GameplayFlowController::Awake() {
   GetNode().SetAsFirstSibling();
   Listen(Touch::OnFingerTap, [this](const Finger&) { OnFingerTap(); });
+  backKey_ = BackKey::Capture([this] { OnFingerTap(); });
   Invoke(Seconds(kDeafSeconds), [this] { blockFingerTap_ = false; });
 
   Node& card = GetNode().Child("Card");
@@ -23,6 +25,8 @@ void GameplayFlowController::Awake() {
 void GameplayFlowController::OnFingerTap() {
   if (blockFingerTap_) return;
   blockFingerTap_ = true;
+  // A second press goes to what lies below.
+  backKey_.End();
   GetNode().Destroy();
   if (onDismiss) onDismiss();
 }

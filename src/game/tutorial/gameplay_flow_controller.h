@@ -4,7 +4,8 @@
 
 namespace yumblet {
 
-// The how-to-play picture, which any tap dismisses once it has been seen for a moment.
+// The how-to-play picture, which any tap or the back key dismisses once it has been seen for a moment. It lies over
+// the windows, so the back key is its own while it shows.
 class GameplayFlowController : public Component {
  public:
   Action onDismiss;
@@ -14,6 +15,7 @@ class GameplayFlowController : public Component {
   void OnFingerTap();
 
   bool blockFingerTap_ = true;
+  Subscription backKey_;
 };
 
 }  // namespace yumblet

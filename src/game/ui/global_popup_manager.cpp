@@ -1,5 +1,6 @@
 #include "game/ui/global_popup_manager.h"
 
+#include "engine/input/back_key.h"
 #include "engine/text/text.h"
 
 namespace yumblet {
@@ -7,6 +8,7 @@ namespace yumblet {
 void GlobalPopupManager::ShowPopupMessage(std::string message, std::optional<std::string> title, Action buttonAction,
                                           std::string buttonText, bool closeOnButtonClick) {
   GetNode().SetActive(true);
+  if (!backKey_) backKey_ = BackKey::Capture([] {});
   titleText->GetNode().Parent()->SetActive(title.has_value());
   titleText->text = title.value_or("");
   messageText->text = std::move(message);
@@ -16,7 +18,10 @@ void GlobalPopupManager::ShowPopupMessage(std::string message, std::optional<std
 }
 
 void GlobalPopupManager::OnButtonPressed() {
-  if (closeOnButtonClick_) GetNode().SetActive(false);
+  if (closeOnButtonClick_) {
+    GetNode().SetActive(false);
+    backKey_.End();
+  }
   // A copy, because the action may show another message.
   if (const Action action = buttonAction_) action();
 }

@@ -9,7 +9,8 @@ namespace yumblet {
 
 class Text;
 
-// The one-button message over everything else. It stands outside the window stack: only its button closes it.
+// The one-button message over everything else. It stands outside the window stack: only its button closes it, and
+// while it shows the back key does nothing, here or below.
 class GlobalPopupManager : public Component {
  public:
   // A popup that is showing takes the new texts and action.
@@ -24,6 +25,7 @@ class GlobalPopupManager : public Component {
  private:
   Action buttonAction_;
   bool closeOnButtonClick_ = true;
+  Subscription backKey_;
 };
 
 // Adds the hidden "Global Popup Screen" to the top-layer canvas's root, over its children so far.

@@ -47,6 +47,26 @@ TEST(LevelUp, TwoLevelsShowTwoWindowsAndPayEachRewardOnce) {
   EXPECT_EQ(LocalSaveManager::LoadFromDisk()->triggerReviewStep, 1);
 }
 
+// It lies over the windows, so the back key is its own: it does nothing before a tap would count, and then dismisses
+// it.
+TEST(LevelUp, TheBackKeyIsItsOwn) {
+  GameDriver game({.player = Customer()});
+  ASSERT_TRUE(game.Boot() && game.WaitUntilAtRest());
+  Core::Instance().windowManager->ShowWindow("WSettings");
+  Earn(game, 20);
+  ASSERT_TRUE(game.RunUntil([&] { return game.IsShowing("level_up"); }));
+  game.PressBack();
+  game.Run(1);
+  EXPECT_TRUE(game.IsShowing("level_up"));
+  EXPECT_TRUE(Core::Instance().windowManager->IsWindowCurrentlyActive("WSettings"));
+
+  ASSERT_TRUE(AwaitLevelUp(game));
+  game.PressBack();
+  EXPECT_TRUE(game.RunUntil([] { return !Core::Instance().experienceManager->IsWLevelUpActive(); }, 3));
+  EXPECT_TRUE(Core::Instance().windowManager->IsWindowCurrentlyActive("WSettings"));
+  EXPECT_EQ(Player().playerLevel, 9);
+}
+
 // The bar of a scene, for as long as the game runs.
 void PlaceBar() { kit::ExperiencePanel().Named("Test Bar").AddTo(*Core::Instance().overlayCanvas); }
 

@@ -106,6 +106,35 @@ TEST_F(WindowStack, ATouchOnTheDimBeforeTheNextWindowArrivesLeavesTheOneBelow) {
   EXPECT_EQ(TopWindow(), "A");
 }
 
+// The how-to-play card and the global popup lie over every window: the back key is theirs while they show.
+TEST_F(WindowStack, TheBackKeyGoesToWhatIsOnTop) {
+  const auto isCardShowing = [] { return Scenes::Find("gameplay_flow") != nullptr; };
+  Open("WSettings");
+  TapAndSettle("How to Play Button");
+  ASSERT_TRUE(isCardShowing());
+  BackAndSettle();
+  EXPECT_FALSE(isCardShowing());
+  EXPECT_EQ(TopWindow(), "WSettings");
+
+  GlobalPopupManager& popup = *Core::Instance().globalPopupManager;
+  popup.ShowPopupMessage("Stays", "Title");
+  BackAndSettle();
+  EXPECT_TRUE(game.IsShowing("Global Popup Screen"));
+  EXPECT_EQ(TopWindow(), "WSettings");
+  TapAndSettle("Popup Button");
+  BackAndSettle();
+  EXPECT_EQ(TopWindow(), "");
+
+  // The card that the prize machine shows by itself, over no window.
+  Core::Instance().tutorialManager->ShowGameplayFlow();
+  Settle();
+  BackAndSettle();
+  EXPECT_FALSE(isCardShowing());
+  EXPECT_EQ(TopWindow(), "");
+  BackAndSettle();
+  EXPECT_TRUE(game.IsTextShowing("Are you sure you want to quit?"));
+}
+
 using Dialogs = UiTest;
 
 TEST_F(Dialogs, ADoubleTapConfirmsOnceAndEveryOtherWayOutDeclines) {
