@@ -1,8 +1,10 @@
 #include "engine/canvas/hit_test.h"
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/placement.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/selectable.h"
+#include "engine/text/text.h"
 
 namespace yumblet {
 namespace {
@@ -48,6 +50,25 @@ Node* HitTest(Vec2 screenPosition) {
     }
     return std::nullopt;
   });
+}
+
+bool IsDrawnAt(const Node& root, Vec2 screenPosition) {
+  const auto drawnAt = [screenPosition](const auto& self, const Node& node, const Placement& placement) -> bool {
+    if (!node.IsActive() || placement.alpha <= 0 || Approximately(placement.transform.Determinant(), 0)) return false;
+    if (placement.clip.Contains(screenPosition)) {
+      const Vec2 point = placement.transform.Inverse() * screenPosition;
+      for (const auto& component : node.Components()) {
+        const auto* const graphic = dynamic_cast<const Graphic*>(component.get());
+        const bool isPainted = dynamic_cast<const Image*>(graphic) || dynamic_cast<const Text*>(graphic);
+        if (isPainted && component->IsRunning() && graphic->color.a > 0 && placement.rect.Contains(point)) return true;
+      }
+    }
+    for (const Node* child : node.Children()) {
+      if (self(self, *child, placement.Enter(*child, 0))) return true;
+    }
+    return false;
+  };
+  return drawnAt(drawnAt, root, Placement::Of(root));
 }
 
 Selectable* HitTestWorld(Vec2 screenPosition) {

@@ -35,7 +35,12 @@ void WindowManager::Awake() {
                  .Hidden()
                  .AddTo(CanvasFor(false));
   Listen(Touch::OnFingerTap, [this](const Finger& finger) {
-    if (activeController_ && blackBG_ == HitTest(finger.screenPosition)) CloseForPlayer();
+    // A tap on the dim closes the window above it, unless it lands on a part of the window that takes no touch, such
+    // as the title's ribbon.
+    if (activeController_ && blackBG_ == HitTest(finger.screenPosition) &&
+        !IsDrawnAt(activeController_->GetNode(), finger.screenPosition)) {
+      CloseForPlayer();
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
+#include "engine/text/text.h"
 
 namespace yumblet {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(PainterTest, TouchesFollowThePaintThroughMasksGroupsAndNestedCanvases) {
   EXPECT_EQ(Hit(), "a");
   card.scale = Vec2(0);
   EXPECT_EQ(Hit(), "nothing");
+}
+
+// What a window owns beyond what takes touches: every image and text that shows, and nothing that does not.
+TEST_F(PainterTest, AnImageOrATextIsDrawnWhereItShowsTouchableOrNot) {
+  Node& window = Box(canvas, "Window", Vec2(100));
+  Node& ribbon = Box(window, "Ribbon", Vec2(80, 40), {0, 60});
+  ribbon.Add<Image>();
+  Node& label = Box(window, "Label", Vec2(40), {-70, 0});
+  label.Add<Text>().text = "Hi";
+  std::string sparkled;
+  Box(window, "Sparkles", Vec2(400)).Add<Marker>(sparkled, 0).raycastTarget = false;
+  const auto drawnAt = [&window](Vec2 offset) { return IsDrawnAt(window, kMiddle + offset); };
+  EXPECT_TRUE(drawnAt({0, 75}));
+  EXPECT_TRUE(drawnAt({-80, 0}));
+  EXPECT_FALSE(drawnAt({0, 0})) << "An empty rectangle draws nothing";
+  EXPECT_FALSE(drawnAt({0, 150})) << "Only images and texts count";
+
+  ribbon.Get<Image>()->color.a = 0;
+  EXPECT_FALSE(drawnAt({0, 75}));
+  label.SetActive(false);
+  EXPECT_FALSE(drawnAt({-80, 0}));
+  label.SetActive(true);
+  window.Add<CanvasGroup>().alpha = 0;
+  EXPECT_FALSE(drawnAt({-80, 0}));
 }
 
 TEST_F(PainterTest, AFilledImageCoversItsShare) {

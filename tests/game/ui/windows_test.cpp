@@ -1,6 +1,9 @@
 #include "engine/application.h"
+#include "engine/canvas/hit_test.h"
+#include "engine/canvas/placement.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants.h"
+#include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/global_popup_manager.h"
 #include "game/ui/window.h"
@@ -133,6 +136,27 @@ TEST_F(WindowStack, TheBackKeyGoesToWhatIsOnTop) {
   EXPECT_EQ(TopWindow(), "");
   BackAndSettle();
   EXPECT_TRUE(game.IsTextShowing("Are you sure you want to quit?"));
+}
+
+// The title's ribbon reaches out over the dim above the panel, yet it is the window's: taps on it close
+// nothing and reach nothing below, such as the notifications switch under the redeem-code window.
+TEST_F(WindowStack, ATapOnAnyPartOfAWindowDrawnOverTheDimKeepsItOpen) {
+  Open("WSettings");
+  TapAndSettle("Redeem Code Button");
+  ASSERT_EQ(TopWindow(), "WRedeemCode");
+  const bool wasOff = LocalSaveManager::localData.isNotificationsOff;
+  const Rect ribbon = Placement::Of(Scenes::Find("WRedeemCode")->Child("Dialog/Ribbon")).VisibleRect();
+  for (const Vec2 fraction : {Vec2(0.5F, 0.95F), Vec2(0.08F, 0.85F), Vec2(0.92F, 0.85F)}) {
+    ASSERT_EQ(Scenes::Find("Black BG"), HitTest(ribbon.At(fraction))) << "The ribbon itself takes the touch";
+    game.TapAt(ribbon.At(fraction));
+    Settle();
+    EXPECT_EQ(TopWindow(), "WRedeemCode") << "After a tap at " << fraction.x << ", " << fraction.y;
+  }
+  EXPECT_EQ(LocalSaveManager::localData.isNotificationsOff, wasOff);
+  game.Screenshot("redeem_code_after_taps_on_its_ribbon");
+  game.TapAt(kOutside);
+  Settle();
+  EXPECT_EQ(TopWindow(), "WSettings");
 }
 
 using Dialogs = UiTest;
