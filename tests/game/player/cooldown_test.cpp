@@ -110,6 +110,7 @@ TEST(CooldownsAhead, CountAsJustStarted) {
   ASSERT_TRUE(Core::Instance().IsActiveScene(SceneID::HomeScene));
   EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "7h:0m");
   EXPECT_EQ(game.TextOf("Feed/Countdown"), "4h:0m");
+  game.Screenshot("home_cooldowns_after_the_clock_went_back");
   EXPECT_LT(Core::Instance().cooldownManager->GetCooldown(MonsterAutoRespawn), 86400);
 
   const CooldownFillController* const ring = Scenes::Find("Feed")->Get<CooldownFillController>();
