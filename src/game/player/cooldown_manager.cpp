@@ -33,23 +33,30 @@ DateTime StartOfNextMonth(DateTime time) {
   return DateTime::FromCalendar(static_cast<int>(next.year()), static_cast<unsigned>(next.month()), 1);
 }
 
-// A start that lies ahead of the clock, as after the device's clock went back, counts as a start just now: no cooldown
-// waits longer than it lasts.
-DateTime EndOf(const CooldownData& cooldown, DateTime now) {
-  const bool followsCalendar = IsDaily(cooldown.duration) || IsMonthly(cooldown.duration);
-  const DateTime start = cooldown.startDate > now ? (followsCalendar ? now.Date() : now) : cooldown.startDate;
-  if (IsDaily(cooldown.duration)) return start.Date() + chrono::days(1);
-  if (IsMonthly(cooldown.duration)) return StartOfNextMonth(start);
-  return start + FromSeconds(cooldown.duration * 60.0);
+DateTime StartOf(float duration, DateTime time) {
+  return IsDaily(duration) || IsMonthly(duration) ? time.Date() : time;
+}
+
+DateTime EndOf(const CooldownData& cooldown) {
+  if (IsDaily(cooldown.duration)) return cooldown.startDate.Date() + chrono::days(1);
+  if (IsMonthly(cooldown.duration)) return StartOfNextMonth(cooldown.startDate);
+  return cooldown.startDate + FromSeconds(cooldown.duration * 60.0);
+}
+
+// A start that lies ahead of the clock, as after the device's clock went back, counts as a start just now, so that no
+// cooldown waits longer than it lasts. The record moves in memory and goes to the cloud with the next save of the
+// cooldowns.
+CooldownData* FindSettled(CooldownID id) {
+  CooldownData* const cooldown = Find(id);
+  if (cooldown && cooldown->startDate > Now()) cooldown->startDate = StartOf(cooldown->duration, Now());
+  return cooldown;
 }
 
 }  // namespace
 
 double CooldownManager::GetCooldown(CooldownID id) const {
-  const CooldownData* const cooldown = Find(id);
-  if (!cooldown) return 0;
-  const DateTime now = Now();
-  return std::max(0.0, std::ceil(ToSeconds(EndOf(*cooldown, now) - now)));
+  const CooldownData* const cooldown = FindSettled(id);
+  return cooldown ? std::max(0.0, std::ceil(ToSeconds(EndOf(*cooldown) - Now()))) : 0;
 }
 
 double CooldownManager::GetTotalCooldown(CooldownID id) const {
@@ -60,16 +67,15 @@ double CooldownManager::GetTotalCooldown(CooldownID id) const {
 }
 
 DateTime CooldownManager::GetStartTime(CooldownID id) const {
-  const CooldownData* const cooldown = Find(id);
+  const CooldownData* const cooldown = FindSettled(id);
   return cooldown ? cooldown->startDate : DateTime();
 }
 
 void CooldownManager::StartCooldown(CooldownID id, float durationInMinutes) {
   if (IsDevelopmentBuild()) Log::Info("Start Cooldown: {}", NameOf(id));
   CooldownData* const running = Find(id);
-  const bool followsCalendar = IsDaily(durationInMinutes) || IsMonthly(durationInMinutes);
   CooldownData& cooldown = running ? *running : SaveManager::playerData.cooldowns.emplace_back();
-  cooldown = {id, followsCalendar ? Now().Date() : Now(), durationInMinutes};
+  cooldown = {id, StartOf(durationInMinutes, Now()), durationInMinutes};
 }
 
 void CooldownManager::ReduceCooldown(CooldownID id, float durationInMinutes) {

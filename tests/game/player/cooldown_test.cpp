@@ -108,18 +108,22 @@ TEST(CooldownsAhead, CountAsJustStarted) {
   GameDriver game({.player = player});
   ASSERT_TRUE(game.Boot() && game.WaitUntilAtRest());
   ASSERT_TRUE(Core::Instance().IsActiveScene(SceneID::HomeScene));
-  EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "7h:0m");
-  EXPECT_EQ(game.TextOf("Feed/Countdown"), "4h:0m");
+  const CooldownManager& cooldowns = *Core::Instance().cooldownManager;
+  // A few seconds of the boot have passed since the home first read them.
+  EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "6h:59m");
+  EXPECT_EQ(game.TextOf("Feed/Countdown"), "3h:59m");
+  EXPECT_GT(cooldowns.GetCooldown(PrizeTokenRefill), 7 * 3600 - 60);
   game.Screenshot("home_cooldowns_after_the_clock_went_back");
-  EXPECT_LT(Core::Instance().cooldownManager->GetCooldown(MonsterAutoRespawn), 86400);
+  EXPECT_LT(cooldowns.GetCooldown(MonsterAutoRespawn), 86400);
 
   const CooldownFillController* const ring = Scenes::Find("Feed")->Get<CooldownFillController>();
   EXPECT_GE(ring->bar->fillAmount, 0);
-  // The record stays as it was saved, and counts on from its whole length once the clock has caught up with it.
-  EXPECT_EQ(SaveManager::playerData.cooldowns.at(1).startDate, start + 7h);
-  Core::Instance().timeManager->serverTime = start + 7h + 2min;
+  // The start moves to the moment it was first read, and the countdown goes on from there.
+  EXPECT_LE(SaveManager::playerData.cooldowns.at(1).startDate, Core::Instance().timeManager->serverTime);
+  Core::Instance().timeManager->serverTime += 2min;
   game.Run(1.5F);
   EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "6h:57m");
+  EXPECT_LT(cooldowns.GetCooldown(PrizeTokenRefill), 7 * 3600 - 120);
 }
 
 }  // namespace
