@@ -118,7 +118,7 @@ TEST_P(AccessRulesTest, Reads) {
 }
 
 TEST_P(AccessRulesTest, WritesOfPersonalNodes) {
-  for (const std::string top : {"players", "player_private", "player_public_read", "purchases", "player_debug"}) {
+  for (const std::string top : {"player_private", "player_public_read", "purchases", "player_debug"}) {
     SCOPED_TRACE(top);
     CheckWrites({{"own", kAllowed, {{top + "/<U>/a/b", 1}}},
                  {"another's", kRefused, {{top + "/<X>/a", 1}}},
@@ -138,6 +138,31 @@ TEST_P(AccessRulesTest, WritesOfPersonalNodes) {
       {"deleting the mapping", kRefused, {{"fb_ids/<S>", nullptr}}},
   });
   EXPECT_NE(Update(caller_, {{".info/serverTimeOffset", 1}}), kSucceeded);
+}
+
+// Fifty profiles make one answer of the leaderboard, to every player who asks for it.
+TEST_P(AccessRulesTest, AProfileHoldsOnlyWhatTheGameWritesThere) {
+  const std::string own = "players/<U>";
+  CheckWrites({
+      {"the game's fields",
+       kAllowed,
+       {{own + "/playerLevel", 7},
+        {own + "/totalExp", 1200},
+        {own + "/playerName", "Gärtner 🌱"},
+        {own + "/dataVersion", 1'767'000'000'000}}},
+      {"a whole profile", kAllowed, {{own, {{"playerLevel", 2}, {"playerName", "Ann"}, {"totalExp", 5}}}}},
+      {"a field deleted", kAllowed, {{own + "/playerName", nullptr}}},
+      {"another's", kRefused, {{"players/<X>/totalExp", 1}}},
+      {"deleting what another has not", kRefused, {{"players/<X>/totalExp", nullptr}}},
+      {"padding", kRefused, {{own + "/pad", std::string(8000, 'x')}}},
+      {"padding in a whole profile", kRefused, {{own, {{"playerLevel", 2}, {"pad", "x"}}}}},
+      {"below a field", kRefused, {{own + "/totalExp/a", 1}}},
+      {"experience as a text", kRefused, {{own + "/totalExp", "1200"}}},
+      {"part of a level", kRefused, {{own + "/playerLevel", 2.5}}},
+      {"a name that is a map", kRefused, {{own + "/playerName", {{"a", "b"}}}}},
+      {"a profile that is a number", kRefused, {{own, 5}}},
+      {"a social id that is no key", kRefused, {{own + "/fbId", "a/b"}}},
+  });
 }
 
 TEST_P(AccessRulesTest, WritesOfInboxes) {
