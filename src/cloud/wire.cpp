@@ -127,7 +127,7 @@ std::string EncodeRequest(uint64_t id, const Request& request) try {
 }
 
 std::string EncodeReply(uint64_t id, const Reply& reply) {
-  if (!reply.error) return fmt::format(R"({{"id":{},"value":{}}})", id, reply.value->dump());
+  if (!reply.error) return fmt::format(R"({{"id":{},"value":{}}})", id, reply.text ? *reply.text : reply.value->dump());
   return Json{{"id", id}, {"error", {{"code", reply.error->code}, {"message", reply.error->message}}}}.dump();
 }
 

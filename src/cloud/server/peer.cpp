@@ -46,7 +46,7 @@ void Peer::OnOpen(const std::string& forwardedFor) {
     TakePlace();
   }
   if (!socket_) return;
-  connection_ = surroundings_.service.Connect();
+  connection_ = surroundings_.service.Connect(household_);
   Proceed();
 }
 

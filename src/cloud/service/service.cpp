@@ -21,7 +21,8 @@ Reply Unavailable() { return {.error = TaskError{kUnavailable, "The cloud is not
 
 class Service::Connection final : public Transport {
  public:
-  explicit Connection(Service& service) : service_(service), id_(++service.lastConnection_) {}
+  Connection(Service& service, std::string address)
+      : service_(service), id_(++service.lastConnection_), address_(std::move(address)) {}
   ~Connection() override {
     gate_->Shut();
     service_.Submit({.connection = id_, .isFarewell = true});
@@ -31,13 +32,15 @@ class Service::Connection final : public Transport {
     auto gated = [gate = gate_, handler = std::move(handler)](const Reply& reply) {
       gate->Pass([&] { handler(reply); });
     };
-    service_.Submit({.connection = id_, .request = std::move(request), .handler = std::move(gated)});
+    service_.Submit(
+        {.connection = id_, .address = address_, .request = std::move(request), .handler = std::move(gated)});
   }
   void WaitUntilIdle() override { service_.WaitUntilIdle(); }
 
  private:
   Service& service_;
   const uint64_t id_;
+  const std::string address_;
   const std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
@@ -55,7 +58,9 @@ Service::~Service() {
   hasSlowJobs_.notify_one();
 }
 
-std::unique_ptr<Transport> Service::Connect() { return std::make_unique<Connection>(*this); }
+std::unique_ptr<Transport> Service::Connect(std::string address) {
+  return std::make_unique<Connection>(*this, std::move(address));
+}
 
 // Looks for the writes of others on the caller's thread, which spares waking the worker when there are none.
 void Service::WaitUntilIdle() {

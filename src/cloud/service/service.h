@@ -30,8 +30,9 @@ class Service {
   // Finishes the queued work. The connections must have gone first.
   ~Service();
 
-  // The line for one client. When it goes its listeners end; what it has sent is still done, but not answered.
-  std::unique_ptr<Transport> Connect();
+  // The line for one client. When it goes its listeners end; what it has sent is still done, but not answered. The
+  // address is where the client comes from (see HouseholdOf), which some limits go by.
+  std::unique_ptr<Transport> Connect(std::string address = {});
 
   // As Client::WaitUntilIdle, for all connections.
   void WaitUntilIdle();

@@ -1,0 +1,74 @@
+#include "cloud/store/postgres_store.h"
+#include "support/cloud/network_fixture.h"
+#include "support/cloud/private_postgres.h"
+#include "support/cloud/raw_socket.h"
+
+namespace yumblet::cloud {
+namespace {
+
+int CodeOf(const Json& reply) { return reply.value("/error/code"_json_pointer, kSucceeded); }
+
+const Json kSignUp = {{"id", 1}, {"op", "signInAnonymously"}};
+
+// A client of the attacker's own, which says whatever it likes.
+struct Intruder {
+  RawSocket socket;
+  std::string token;
+
+  int Listen(uint64_t listener, const std::string& path = "players") {
+    Json request = {{"id", listener}, {"op", "listen"}, {"token", token}, {"path", path}, {"listener", listener}};
+    if (path == "players") request.update({{"orderByChild", "totalExp"}, {"last", 50}});
+    return CodeOf(socket.Ask(request));
+  }
+  int Unlisten(uint64_t listener) {
+    return CodeOf(socket.Ask({{"id", 100 + listener}, {"op", "unlisten"}, {"listener", listener}}));
+  }
+};
+
+// The attacks of a client of its own, on a server on each kind of store.
+class HostileClientTest : public NetworkTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void ServeOnStore(const ServerOptions& options) {
+    Serve(options, postgres_ ? OpenPostgresStore(postgres_->ConnectionText()) : nullptr);
+  }
+
+  // Connects, claiming to come from the address, and signs in as a new player or as the one of that token.
+  Intruder From(const std::string& address, std::string token = "") {
+    RawSocket socket(url_.port);
+    EXPECT_TRUE(socket.Upgrade("X-Forwarded-For: " + address + "\r\n"));
+    if (token.empty()) token = socket.Ask(kSignUp).at("/value/token"_json_pointer);
+    return {std::move(socket), std::move(token)};
+  }
+
+  std::optional<PrivatePostgres> postgres_ =
+      GetParam() == "Postgres" ? std::optional<PrivatePostgres>(std::in_place, folder_.Path()) : std::nullopt;
+};
+INSTANTIATE_TEST_SUITE_P(Cloud, HostileClientTest, testing::Values("Sqlite", "Postgres"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(HostileClientTest, LeaderboardListenersAreLimitedForEachAccountAndAddress) {
+  ServeOnStore({.isBehindProxy = true, .playersPerAddress = 100});
+  Intruder ann = From("192.0.2.1");
+  EXPECT_EQ(ann.Listen(1), kSucceeded);
+  EXPECT_EQ(ann.Listen(2), kSucceeded);
+  Intruder annAgain = From("192.0.2.1", ann.token);
+  EXPECT_EQ(annAgain.Listen(1), kLimitExceeded) << "a second connection of the same account";
+  Intruder annElsewhere = From("198.51.100.1", ann.token);
+  EXPECT_EQ(annElsewhere.Listen(1), kLimitExceeded) << "the same account from another address";
+
+  Intruder bob = From("192.0.2.1");
+  EXPECT_EQ(bob.Listen(1), kSucceeded);
+  EXPECT_EQ(bob.Listen(2), kSucceeded);
+  Intruder cid = From("192.0.2.1");
+  EXPECT_EQ(cid.Listen(1), kLimitExceeded) << "a new account from an address that has its share";
+  EXPECT_EQ(cid.Listen(2, "players/anybody"), kSucceeded) << "listeners of other nodes";
+  Intruder dan = From("198.51.100.2");
+  EXPECT_EQ(dan.Listen(1), kSucceeded);
+
+  EXPECT_EQ(ann.Unlisten(1), kSucceeded);
+  EXPECT_EQ(cid.Listen(1), kSucceeded);
+  EXPECT_EQ(annAgain.Listen(1), kLimitExceeded);
+}
+
+}  // namespace
+}  // namespace yumblet::cloud
