@@ -55,7 +55,7 @@ Service::~Service() {
   const std::scoped_lock lock(queueMutex_);
   isStopping_ = true;
   hasJobs_.notify_one();
-  hasSlowJobs_.notify_one();
+  hasSlowJobs_.notify_all();
 }
 
 std::unique_ptr<Transport> Service::Connect(std::string address) {
@@ -182,24 +182,29 @@ bool Service::PollForeignWrites() {
 
 void Service::SubmitSlow(Job job) {
   const std::scoped_lock lock(queueMutex_);
-  slowJobs_.push_back(std::move(job));
+  const std::string address = job.address;
+  slowJobs_.Push(address, std::move(job));
   ++unfinishedJobs_;
   hasSlowJobs_.notify_one();
 }
 
-std::optional<Job> Service::TakeSlowJob() {
+std::optional<std::pair<std::string, Job>> Service::TakeSlowJob() {
   std::unique_lock lock(queueMutex_);
-  hasSlowJobs_.wait(lock, [this] { return isStopping_ || !slowJobs_.empty(); });
+  hasSlowJobs_.wait(lock, [this] { return isStopping_ || slowJobs_.HasWaiting(); });
   if (isStopping_) return std::nullopt;
-  Job job = std::move(slowJobs_.front());
-  slowJobs_.pop_front();
-  return job;
+  return slowJobs_.Take();
 }
 
 void Service::DoSlowWork() {
-  while (auto job = TakeSlowJob()) {
-    Guarded([&] { job->slowResult = std::make_shared<const Json>(job->slowWork()); });
-    job->slowResult ? Submit(std::move(*job)) : job->handler(Unavailable());
+  while (auto taken = TakeSlowJob()) {
+    auto& [address, job] = *taken;
+    Guarded([&] { job.slowResult = std::make_shared<const Json>(job.slowWork()); });
+    job.slowResult ? Submit(std::move(job)) : job.handler(Unavailable());
+    {
+      const std::scoped_lock lock(queueMutex_);
+      slowJobs_.Done(address);
+      if (slowJobs_.HasWaiting()) hasSlowJobs_.notify_one();
+    }
     EndJobs(1);
   }
 }
