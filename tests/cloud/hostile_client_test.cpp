@@ -70,5 +70,20 @@ TEST_P(HostileClientTest, LeaderboardListenersAreLimitedForEachAccountAndAddress
   EXPECT_EQ(annAgain.Listen(1), kLimitExceeded);
 }
 
+TEST_P(HostileClientTest, OnlyTheProxyNamesTheClientsAddress) {
+  // The proxy is another machine, so whoever connects from here speaks for itself, whatever it claims.
+  ServeOnStore({.isBehindProxy = true, .proxyAddress = "192.0.2.9", .playersPerAddress = 2});
+  Intruder first = From("198.51.100.1"), second = From("198.51.100.2");
+  EXPECT_FALSE(RawSocket(url_.port).Upgrade("X-Forwarded-For: 198.51.100.3\r\n"));
+  // Two sign-ups are behind them, and six are this address's share.
+  for (int signUp = 2; signUp < 6; ++signUp) EXPECT_EQ(CodeOf((signUp % 2 ? first : second).socket.Ask(kSignUp)), 0);
+  EXPECT_EQ(CodeOf(first.socket.Ask(kSignUp)), kLimitExceeded);
+
+  // From the proxy itself, each client counts by the address that it names.
+  ServeOnStore({.isBehindProxy = true, .playersPerAddress = 2});
+  Intruder a = From("198.51.100.1"), b = From("198.51.100.2"), c = From("198.51.100.3");
+  EXPECT_EQ(CodeOf(c.socket.Ask(kSignUp)), kSucceeded);
+}
+
 }  // namespace
 }  // namespace yumblet::cloud

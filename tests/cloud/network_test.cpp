@@ -214,6 +214,7 @@ TEST_F(NetworkTest, TheProgramRefusesUnsoundOptionsAndRepeatsNoSecret) {
       {{sqlite, "--listen=192.0.2.1"}, "needs a certificate"},
       {{sqlite, fmt::format("--port={}", url_.port)}, "Cannot listen"},
       {{sqlite, "--certificate=missing.pem"}, "--key"},
+      {{sqlite, "--behind-proxy=proxy.example"}, "IP address"},
       {{sqlite, "--certificate=missing.pem", "--key=missing.pem"}, "not a readable certificate"},
       {{"--postgres=host=/nowhere password=secret"}, "PostgreSQL"},
       {{"--postgres=password=my secret"}, "malformed"},

@@ -1,6 +1,7 @@
 #include "cloud/server/peer.h"
 
 #include "cloud/error.h"
+#include "cloud/net/url.h"
 #include "cloud/service/service.h"
 #include "cloud/wire.h"
 
@@ -22,7 +23,10 @@ Peer::Peer(const Surroundings& surroundings) : surroundings_(surroundings), pace
 void Peer::Start(std::shared_ptr<WebSocket> socket, const std::string& remoteAddress) {
   socket_ = std::move(socket);
   household_ = HouseholdOf(remoteAddress);
-  if (!surroundings_.isBehindProxy) TakePlace();
+  const std::string& proxy = surroundings_.proxyAddress;
+  isFromProxy_ =
+      surroundings_.isBehindProxy && (proxy.empty() ? IsLoopback(remoteAddress) : IsSameAddress(remoteAddress, proxy));
+  if (!isFromProxy_) TakePlace();
 }
 
 void Peer::Finish() {
@@ -41,7 +45,7 @@ void Peer::Close() {
 }
 
 void Peer::OnOpen(const std::string& forwardedFor) {
-  if (surroundings_.isBehindProxy) {
+  if (isFromProxy_) {
     if (std::string forwarded = HouseholdOf(forwardedFor); !forwarded.empty()) household_ = std::move(forwarded);
     TakePlace();
   }
