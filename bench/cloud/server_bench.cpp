@@ -1,5 +1,5 @@
 // What the real yumblet-cloud makes of 5,000 players on loopback, each of them a real client, on either store; and how
-// long another player's small read takes while one address floods the leaderboard's listeners.
+// long another player's small read and login take while one address floods the leaderboard's listeners or signs up.
 //   scripts/bench server [sqlite|postgres] [crowd|flood]
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include "cloud/remote.h"
 #include "report.h"
 #include "support/cloud/private_postgres.h"
+#include "support/cloud/raw_socket.h"
 #include "support/cloud/server_process.h"
 
 namespace yumblet::cloud {
@@ -204,6 +205,58 @@ void MeasureFlood(Report& report, std::string_view store) {
                 2);
 }
 
+// One address makes social accounts as fast as the server takes them, while a player elsewhere logs in. Each sign-up
+// hashes a password at the cost that the real server uses.
+constexpr int kFloodSignUps = 160;
+
+// The milliseconds from asking to the answer.
+double LogInTime(RawSocket& player) {
+  const Json logIn = {{"id", 1}, {"op", "socialLogIn"}, {"body", {{"name", "Bystander"}, {"password", "open sesame"}}}};
+  const auto start = steady_clock::now();
+  if (player.Ask(logIn).contains("error")) throw std::runtime_error("The bystander could not log in");
+  return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+RawSocket From(const Url& url, const std::string& address) {
+  RawSocket socket(url.port);
+  if (!socket.Upgrade("X-Forwarded-For: " + address + "\r\n")) throw std::runtime_error("No connection");
+  return socket;
+}
+
+void MeasureSignUpFlood(Report& report, std::string_view store) {
+  const TempFolder folder;
+  std::optional<PrivatePostgres> postgres;
+  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
+  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
+  ServerProcess server(folder.Path(),
+                       {fmt::format("--{}={}", store, where), "--behind-proxy", "--players-per-address=100"});
+  RawSocket player = From(server.GetUrl(), "198.51.100.1");
+  player.Ask(
+      {{"id", 1}, {"op", "createSocialAccount"}, {"body", {{"name", "Bystander"}, {"password", "open sesame"}}}});
+  const double alone = LogInTime(player);
+
+  RawSocket flood = From(server.GetUrl(), "192.0.2.1");
+  std::string signUps;
+  for (int index = 0; index < kFloodSignUps; ++index) {
+    const Json body = {{"name", fmt::format("Flood{}", index)}, {"password", "open sesame"}};
+    signUps += RawSocket::Frame(Json{{"id", index}, {"op", "createSocialAccount"}, {"body", body}}.dump());
+  }
+  std::thread attacker([&] {
+    flood.SendBytes(signUps);
+    for (int answer = 0; answer < kFloodSignUps && flood.Receive(); ++answer) continue;
+  });
+  std::this_thread::sleep_for(1s);
+  std::vector<double> flooded;
+  for (int logIn = 0; logIn < 5; ++logIn) flooded.push_back(LogInTime(player));
+  attacker.join();
+
+  report.Note(fmt::format("{}: a login alone, ms", store), alone);
+  report.Note(fmt::format("{}: the median login during {} sign-ups of another address, ms", store, kFloodSignUps),
+              Percentile(flooded, 50));
+  report.AtMost(fmt::format("{}: the sign-ups' slowdown of that login, times", store), Percentile(flooded, 50) / alone,
+                2);
+}
+
 }  // namespace
 }  // namespace yumblet::cloud
 
@@ -216,6 +269,7 @@ int main(int argc, char** argv) {
       if (argc >= 2 && store != argv[1]) continue;
       if (part != "flood") yumblet::cloud::Measure(report, store);
       if (part != "crowd") yumblet::cloud::MeasureFlood(report, store);
+      if (part != "crowd") yumblet::cloud::MeasureSignUpFlood(report, store);
     }
     return report.Summary();
   });
