@@ -1,6 +1,5 @@
 #include "cloud/service/garden_log_rules.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -43,7 +42,7 @@ bool IsCatchBy(const Json& entry, const std::string& userId, bool isOwner) {
          slotId.get_ref<const std::string&>().size() <= kMaxSlotIdBytes;
 }
 
-// What a visitor's update does to a log, beside the catches that it sends again.
+// What a visitor's update does to a log. A catch sent again counts as a catch, but adds nothing.
 struct VisitorsWrite {
   size_t added = 0;
   bool sendsCatch = false;
