@@ -131,6 +131,12 @@ std::string EncodeReply(uint64_t id, const Reply& reply) {
   return Json{{"id", id}, {"error", {{"code", reply.error->code}, {"message", reply.error->message}}}}.dump();
 }
 
+std::vector<std::shared_ptr<const std::string>> EncodeReplyInPieces(uint64_t id, const Reply& reply) {
+  if (!reply.text || reply.error) return {std::make_shared<const std::string>(EncodeReply(id, reply))};
+  return {std::make_shared<const std::string>(fmt::format(R"({{"id":{},"value":)", id)), reply.text,
+          std::make_shared<const std::string>("}")};
+}
+
 std::optional<WireRequest> DecodeRequest(std::string_view text) {
   auto message = ParseMessage(text, kMaxRequestValues);
   if (!message) return std::nullopt;

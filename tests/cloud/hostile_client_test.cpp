@@ -70,6 +70,24 @@ TEST_P(HostileClientTest, LeaderboardListenersAreLimitedForEachAccountAndAddress
   EXPECT_EQ(annAgain.Listen(1), kLimitExceeded);
 }
 
+TEST_P(HostileClientTest, EveryLeaderboardListenerHearsAChangeInTheSameWords) {
+  ServeOnStore({.isBehindProxy = true});
+  Intruder ann = From("192.0.2.1"), bob = From("198.51.100.1");
+  ASSERT_EQ(ann.Listen(1), kSucceeded);
+  ASSERT_EQ(bob.Listen(7), kSucceeded);
+  const Json account = ann.socket.Ask({{"id", 2}, {"op", "getAccount"}, {"token", ann.token}});
+  const std::string profile = "players/" + account.at("/value/userId"_json_pointer).get<std::string>();
+  ann.socket.SendBytes(RawSocket::Frame(
+      Json{{"id", 3}, {"op", "update"}, {"token", ann.token}, {"body", {{profile + "/totalExp", 5}}}}.dump()));
+
+  const std::string toAnn = ann.socket.Receive().value(), toBob = bob.socket.Receive().value();
+  EXPECT_EQ(CodeOf(Json::parse(ann.socket.Receive().value())), kSucceeded) << "the update's own answer comes last";
+  EXPECT_TRUE(toAnn.starts_with(R"({"id":1,)")) << toAnn;
+  EXPECT_TRUE(toBob.starts_with(R"({"id":7,)")) << toBob;
+  EXPECT_EQ(toAnn.substr(toAnn.find(',')), toBob.substr(toBob.find(',')));
+  EXPECT_EQ(Json::parse(toBob).at("value"), Json::parse(R"({")" + profile.substr(8) + R"(":{"totalExp":5}})"));
+}
+
 TEST_P(HostileClientTest, OnlyTheProxyNamesTheClientsAddress) {
   // The proxy is another machine, so whoever connects from here speaks for itself, whatever it claims.
   ServeOnStore({.isBehindProxy = true, .proxyAddress = "192.0.2.9", .playersPerAddress = 2});

@@ -87,15 +87,16 @@ void Peer::TakePlace() {
 
 ReplyHandler Peer::HandlerFor(uint64_t id, uint64_t ticket) {
   return [&loop = surroundings_.loop, peer = weak_from_this(), id, ticket](const Reply& reply) {
-    loop.Post([peer, ticket, message = EncodeReply(id, reply), weight = reply.weight]() mutable {
+    loop.Post([peer, ticket, message = EncodeReplyInPieces(id, reply), weight = reply.weight]() mutable {
       if (const auto alive = peer.lock(); alive && alive->socket_) alive->Deliver(ticket, std::move(message), weight);
     });
   };
 }
 
-void Peer::Deliver(uint64_t ticket, std::string message, size_t weight) {
+void Peer::Deliver(uint64_t ticket, Pieces message, size_t weight) {
   if (const auto answered = inFlight_.extract(ticket)) inFlightBytes_ -= answered.mapped();
-  pace_.Spend(static_cast<double>(weight + message.size()));
+  for (const auto& piece : message) weight += piece->size();
+  pace_.Spend(static_cast<double>(weight));
   // Sending may close this peer, which lets go of the socket.
   std::shared_ptr(socket_)->Send(std::move(message));
 }

@@ -41,7 +41,7 @@ class Peer final : public SocketListener, public std::enable_shared_from_this<Pe
   void TakePlace();
   // For any thread.
   ReplyHandler HandlerFor(uint64_t id, uint64_t ticket);
-  void Deliver(uint64_t ticket, std::string message, size_t weight);
+  void Deliver(uint64_t ticket, Pieces message, size_t weight);
   // Reads on, waits or closes, as the present state calls for.
   void Proceed();
 
