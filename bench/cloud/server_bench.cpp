@@ -1,6 +1,8 @@
-// What the real yumblet-cloud makes of 5,000 players on loopback, each of them a real client, on either store.
-//   scripts/bench server [sqlite|postgres]
+// What the real yumblet-cloud makes of 5,000 players on loopback, each of them a real client, on either store; and how
+// long another player's small read and login take while one address floods the leaderboard's listeners or signs up.
+//   scripts/bench server [sqlite|postgres] [crowd|flood]
 
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "cloud/remote.h"
 #include "report.h"
 #include "support/cloud/private_postgres.h"
+#include "support/cloud/raw_socket.h"
 #include "support/cloud/server_process.h"
 
 namespace yumblet::cloud {
@@ -97,6 +100,163 @@ void Measure(Report& report, std::string_view store) {
                 PeakKibibytes(server.Process().Id()) / kCrowdSize, 100);
 }
 
+// The flood: connections of one address that listen to the leaderboard twice each, while one of its accounts keeps
+// changing its experience. Every player there has a profile of the largest kind that the cloud takes.
+constexpr int kFloodConnections = 46;
+constexpr int kFloodChanges = 26;
+constexpr auto kFloodTime = 10s;
+constexpr int kBystanderReads = 400;
+
+class Flood {
+ public:
+  Flood(const std::filesystem::path& folder, const Url& url) : folder_(folder), url_(url) {
+    for (int index = 0; index < static_cast<int>(kLeaderboardSize); ++index) {
+      Device& player = NewDevice();
+      Require(player.Own(kPlayers).Update({{"playerName", std::string(256, 'n')},
+                                           {"playerLevel", 1'000'000'000},
+                                           {"totalExp", 1'000'000 + index},
+                                           {"dataVersion", 1'700'000'000'000}}));
+    }
+    for (int index = 0; index < kFloodConnections; ++index) {
+      Device& device = NewDevice();
+      for (int listener = 0; listener < 2; ++listener) {
+        listening_.push_back(
+            device.At(kPlayers)
+                .OrderByChild(kPlayerRank)
+                .LimitToLast(kLeaderboardSize)
+                .OnValueChanged([this](const ListenerEvent& event) { ++(event.error ? refused_ : heard_); }));
+      }
+    }
+    writer_ = &NewDevice();
+  }
+
+  // Until the last change has been saved.
+  void Run() {
+    const auto start = steady_clock::now();
+    for (int change = 1; change <= kFloodChanges; ++change) {
+      std::this_thread::sleep_until(start + kFloodTime * change / kFloodChanges);
+      Require(writer_->Own(kPlayers).Child(kPlayerRank).Set(2'000'000 + change));
+    }
+  }
+
+  int Heard() const { return heard_; }
+  int Refused() const { return refused_; }
+
+ private:
+  Device& NewDevice() {
+    const ClientOptions options{.deviceFolder = folder_ / fmt::format("flood{}", devices_.size())};
+    Device& device = devices_.emplace_back(options, OpenRemoteCloud({.url = url_, .loop = loop_}));
+    device.SignIn();
+    return device;
+  }
+
+  static void Require(const AnyTask& task) {
+    if (Outcome(task) != kSucceeded) throw std::runtime_error("A call failed: " + task.Error().message);
+  }
+
+  const std::filesystem::path folder_;
+  const Url url_;
+  const std::shared_ptr<EventLoop> loop_ = std::make_shared<EventLoop>();
+  std::deque<Device> devices_;
+  Device* writer_ = nullptr;
+  std::vector<Subscription> listening_;
+  std::atomic<int> heard_ = 0;
+  std::atomic<int> refused_ = 0;
+};
+
+// The milliseconds of each of a player's small reads, one after the other, for as long as `goesOn` says.
+std::vector<double> ReadTimes(Device& bystander, const std::function<bool(int)>& goesOn) {
+  std::vector<double> times;
+  const Reference gold = bystander.Own().Child("gold");
+  for (int read = 0; goesOn(read); ++read) {
+    const auto start = steady_clock::now();
+    if (Outcome(gold.Get()) != kSucceeded) throw std::runtime_error("The bystander's read failed");
+    times.push_back(std::chrono::duration<double, std::milli>(steady_clock::now() - start).count());
+  }
+  return times;
+}
+
+void MeasureFlood(Report& report, std::string_view store) {
+  const TempFolder folder;
+  std::optional<PrivatePostgres> postgres;
+  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
+  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
+  ServerProcess server(folder.Path(), {fmt::format("--{}={}", store, where), "--players-per-address=200"});
+  Device bystander(ClientOptions{.deviceFolder = folder.Path() / "bystander"}, OpenRemoteCloud({server.GetUrl()}));
+  bystander.SignIn();
+  Await(bystander.Own().Child("gold").Set(5));
+
+  const std::vector<double> calm = ReadTimes(bystander, [](int read) { return read < kBystanderReads; });
+  Flood flood(folder.Path(), server.GetUrl());
+  std::atomic<bool> isFlooding = true;
+  std::vector<double> flooded;
+  std::thread reader([&] { flooded = ReadTimes(bystander, [&](int) { return isFlooding.load(); }); });
+  flood.Run();
+  isFlooding = false;
+  reader.join();
+
+  const double calmMedian = Percentile(calm, 50), floodedMedian = Percentile(flooded, 50);
+  report.Note(fmt::format("{}: leaderboard listeners of the flood taken, of {}", store, 2 * kFloodConnections),
+              2 * kFloodConnections - flood.Refused());
+  report.Note(fmt::format("{}: values that the flood heard", store), flood.Heard());
+  report.Note(fmt::format("{}: a bystander's median read, ms", store), calmMedian);
+  report.Note(fmt::format("{}: the same during the flood, ms", store), floodedMedian);
+  report.AtMost(fmt::format("{}: the flood's slowdown of a bystander's read, times", store), floodedMedian / calmMedian,
+                2);
+}
+
+// One address makes social accounts as fast as the server takes them, while a player elsewhere logs in. Each sign-up
+// hashes a password at the cost that the real server uses.
+constexpr int kFloodSignUps = 160;
+
+// The milliseconds from asking to the answer.
+double LogInTime(RawSocket& player) {
+  const Json logIn = {{"id", 1}, {"op", "socialLogIn"}, {"body", {{"name", "Bystander"}, {"password", "open sesame"}}}};
+  const auto start = steady_clock::now();
+  if (player.Ask(logIn).contains("error")) throw std::runtime_error("The bystander could not log in");
+  return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+RawSocket From(const Url& url, const std::string& address) {
+  RawSocket socket(url.port);
+  if (!socket.Upgrade("X-Forwarded-For: " + address + "\r\n")) throw std::runtime_error("No connection");
+  return socket;
+}
+
+void MeasureSignUpFlood(Report& report, std::string_view store) {
+  const TempFolder folder;
+  std::optional<PrivatePostgres> postgres;
+  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
+  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
+  ServerProcess server(folder.Path(),
+                       {fmt::format("--{}={}", store, where), "--behind-proxy", "--players-per-address=100"});
+  RawSocket player = From(server.GetUrl(), "198.51.100.1");
+  player.Ask(
+      {{"id", 1}, {"op", "createSocialAccount"}, {"body", {{"name", "Bystander"}, {"password", "open sesame"}}}});
+  const double alone = LogInTime(player);
+
+  RawSocket flood = From(server.GetUrl(), "192.0.2.1");
+  std::string signUps;
+  for (int index = 0; index < kFloodSignUps; ++index) {
+    const Json body = {{"name", fmt::format("Flood{}", index)}, {"password", "open sesame"}};
+    signUps += RawSocket::Frame(Json{{"id", index}, {"op", "createSocialAccount"}, {"body", body}}.dump());
+  }
+  std::thread attacker([&] {
+    flood.SendBytes(signUps);
+    for (int answer = 0; answer < kFloodSignUps && flood.Receive(); ++answer) continue;
+  });
+  std::this_thread::sleep_for(1s);
+  std::vector<double> flooded;
+  for (int logIn = 0; logIn < 5; ++logIn) flooded.push_back(LogInTime(player));
+  attacker.join();
+
+  report.Note(fmt::format("{}: a login alone, ms", store), alone);
+  report.Note(fmt::format("{}: the median login during {} sign-ups of another address, ms", store, kFloodSignUps),
+              Percentile(flooded, 50));
+  report.AtMost(fmt::format("{}: the sign-ups' slowdown of that login, times", store), Percentile(flooded, 50) / alone,
+                2);
+}
+
 }  // namespace
 }  // namespace yumblet::cloud
 
@@ -104,8 +264,12 @@ int main(int argc, char** argv) {
   return yumblet::Guarded("bench_server", [argc, argv] {
     yumblet::cloud::RaiseDescriptorLimit();
     yumblet::Report report;
+    const std::string_view part = argc < 3 ? "" : argv[2];
     for (const std::string_view store : {"sqlite", "postgres"}) {
-      if (argc < 2 || store == argv[1]) yumblet::cloud::Measure(report, store);
+      if (argc >= 2 && store != argv[1]) continue;
+      if (part != "flood") yumblet::cloud::Measure(report, store);
+      if (part != "crowd") yumblet::cloud::MeasureFlood(report, store);
+      if (part != "crowd") yumblet::cloud::MeasureSignUpFlood(report, store);
     }
     return report.Summary();
   });

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "cloud/net/descriptor_limit.h"
+#include "cloud/net/url.h"
 #include "cloud/server/server.h"
 #include "cloud/service/furnish.h"
 #include "cloud/service/service.h"
@@ -35,7 +36,15 @@ void Declare(CLI::App& app, Options& options) {
   key->needs(app.add_option("--certificate", listen.certificate, "Serve TLS with this certificate chain (PEM)")
                  ->type_name("FILE")
                  ->needs(key));
-  app.add_flag("--behind-proxy", options.server.isBehindProxy, "A proxy in front does TLS and sets X-Forwarded-For");
+  app.add_option("--behind-proxy", options.server.proxyAddress,
+                 "A proxy at this IP address, this machine by default, does TLS and sets X-Forwarded-For")
+      ->type_name("[ADDRESS]")
+      ->expected(0, 1)
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return cloud::IsIpAddress(text) ? "" : "the proxy is named by its IP address";
+          },
+          ""));
   app.add_option("--players-per-address", options.server.playersPerAddress, "How many may share one IP address")
       ->type_name("COUNT")
       ->check(CLI::PositiveNumber.description(""))
@@ -97,7 +106,10 @@ int main(int argc, char** argv) try {
   CLI::App app("Serves Yumblet's cloud, for games started with --cloud.", "yumblet-cloud");
   Options options;
   Declare(app, options);
-  return RunProgram(app, argc, argv, [&] { Serve(options, app.count("--postgres") > 0); });
+  return RunProgram(app, argc, argv, [&] {
+    options.server.isBehindProxy = app.count("--behind-proxy") > 0;
+    Serve(options, app.count("--postgres") > 0);
+  });
 } catch (...) {
   return yumblet::FailedToRun("yumblet-cloud");
 }

@@ -16,7 +16,9 @@ inline constexpr size_t kMaxUpdateDocuments = 128;
 inline constexpr size_t kMaxInboxEntries = 500;
 inline constexpr size_t kMaxLogEntries = 500;
 inline constexpr size_t kMaxListenersPerClient = 64;
-// Every player's save wakes these.
+// Every player's save wakes these, and the game itself only reads the leaderboard.
 inline constexpr size_t kMaxLeaderboardListenersPerClient = 2;
+inline constexpr size_t kMaxLeaderboardListenersPerAccount = 2;
+inline constexpr size_t kMaxLeaderboardListenersPerAddress = 4;
 
 }  // namespace yumblet::cloud

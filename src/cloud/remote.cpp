@@ -6,9 +6,9 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "cloud/key_maker.h"
+#include "cloud/layout.h"
 #include "cloud/path.h"
 #include "cloud/remote/line.h"
-#include "cloud/service/layout.h"
 
 namespace yumblet::cloud {
 namespace {

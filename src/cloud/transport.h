@@ -56,6 +56,8 @@ struct Request {
 struct Reply {
   std::shared_ptr<const Json> value;
   std::optional<TaskError> error;
+  // The value as JSON text, when it has been spelled already: a change is spelled once for all its listeners.
+  std::shared_ptr<const std::string> text;
   // The bytes of stored data that the service handled for the request.
   size_t weight = 0;
 };

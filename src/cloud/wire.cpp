@@ -127,8 +127,14 @@ std::string EncodeRequest(uint64_t id, const Request& request) try {
 }
 
 std::string EncodeReply(uint64_t id, const Reply& reply) {
-  if (!reply.error) return fmt::format(R"({{"id":{},"value":{}}})", id, reply.value->dump());
+  if (!reply.error) return fmt::format(R"({{"id":{},"value":{}}})", id, reply.text ? *reply.text : reply.value->dump());
   return Json{{"id", id}, {"error", {{"code", reply.error->code}, {"message", reply.error->message}}}}.dump();
+}
+
+std::vector<std::shared_ptr<const std::string>> EncodeReplyInPieces(uint64_t id, const Reply& reply) {
+  if (!reply.text || reply.error) return {std::make_shared<const std::string>(EncodeReply(id, reply))};
+  return {std::make_shared<const std::string>(fmt::format(R"({{"id":{},"value":)", id)), reply.text,
+          std::make_shared<const std::string>("}")};
 }
 
 std::optional<WireRequest> DecodeRequest(std::string_view text) {

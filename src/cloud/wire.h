@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cloud/transport.h"
 
@@ -32,6 +33,8 @@ struct WireReply {
 // Throws a Refusal for what JSON cannot carry, and for what a server would not read.
 std::string EncodeRequest(uint64_t id, const Request& request);
 std::string EncodeReply(uint64_t id, const Reply& reply);
+// The same in pieces, of which a value that has been spelled already is one, so that its bytes are shared.
+std::vector<std::shared_ptr<const std::string>> EncodeReplyInPieces(uint64_t id, const Reply& reply);
 
 // Both take any bytes, and yield nothing for a message that cannot even be answered.
 std::optional<WireRequest> DecodeRequest(std::string_view message);

@@ -118,7 +118,7 @@ TEST_P(AccessRulesTest, Reads) {
 }
 
 TEST_P(AccessRulesTest, WritesOfPersonalNodes) {
-  for (const std::string top : {"players", "player_private", "player_public_read", "purchases", "player_debug"}) {
+  for (const std::string top : {"player_private", "player_public_read", "purchases", "player_debug"}) {
     SCOPED_TRACE(top);
     CheckWrites({{"own", kAllowed, {{top + "/<U>/a/b", 1}}},
                  {"another's", kRefused, {{top + "/<X>/a", 1}}},
@@ -138,6 +138,31 @@ TEST_P(AccessRulesTest, WritesOfPersonalNodes) {
       {"deleting the mapping", kRefused, {{"fb_ids/<S>", nullptr}}},
   });
   EXPECT_NE(Update(caller_, {{".info/serverTimeOffset", 1}}), kSucceeded);
+}
+
+// Fifty profiles make one answer of the leaderboard, to every player who asks for it.
+TEST_P(AccessRulesTest, AProfileHoldsOnlyWhatTheGameWritesThere) {
+  const std::string own = "players/<U>";
+  CheckWrites({
+      {"the game's fields",
+       kAllowed,
+       {{own + "/playerLevel", 7},
+        {own + "/totalExp", 1200},
+        {own + "/playerName", "Gärtner 🌱"},
+        {own + "/dataVersion", 1'767'000'000'000}}},
+      {"a whole profile", kAllowed, {{own, {{"playerLevel", 2}, {"playerName", "Ann"}, {"totalExp", 5}}}}},
+      {"a field deleted", kAllowed, {{own + "/playerName", nullptr}}},
+      {"another's", kRefused, {{"players/<X>/totalExp", 1}}},
+      {"deleting what another has not", kRefused, {{"players/<X>/totalExp", nullptr}}},
+      {"padding", kRefused, {{own + "/pad", std::string(8000, 'x')}}},
+      {"padding in a whole profile", kRefused, {{own, {{"playerLevel", 2}, {"pad", "x"}}}}},
+      {"below a field", kRefused, {{own + "/totalExp/a", 1}}},
+      {"experience as a text", kRefused, {{own + "/totalExp", "1200"}}},
+      {"part of a level", kRefused, {{own + "/playerLevel", 2.5}}},
+      {"a name that is a map", kRefused, {{own + "/playerName", {{"a", "b"}}}}},
+      {"a profile that is a number", kRefused, {{own, 5}}},
+      {"a social id that is no key", kRefused, {{own + "/fbId", "a/b"}}},
+  });
 }
 
 TEST_P(AccessRulesTest, WritesOfInboxes) {
@@ -194,6 +219,9 @@ TEST_P(AccessRulesTest, WritesOfGardenLogs) {
           {"the owner deletes", kAllowed, {{kOwnLog + "/L124", nullptr}}},
           {"a visitor pushes out the oldest", kAllowed, Catch(other, {{kOtherLog + "/L100", nullptr}})},
           {"a visitor pushes out a newer one", kRefused, Catch(other, {{kOtherLog + "/L101", nullptr}})},
+          {"a visitor pushes out two", kRefused,
+           Catch(other, {{kOtherLog + "/L100", nullptr}, {kOtherLog + "/L102", nullptr}})},
+          {"two catches at once", kRefused, Catch(other, Catch(kOtherLog + keyAt(1s)))},
           {"a visitor only deletes", kRefused, {{kOtherLog + "/L100", nullptr}}},
           {"a visitor deletes beside an old catch", kRefused,
            Catch(kOtherLog + "/L101", {{kOtherLog + "/L100", nullptr}})},
@@ -203,6 +231,46 @@ TEST_P(AccessRulesTest, WritesOfGardenLogs) {
         Arrange(kOwnLog, log);
         Arrange(kOtherLog, log);
       });
+}
+
+// The visitor keys its catches almost ten minutes ahead, so that by key order they are the newest.
+TEST_P(AccessRulesTest, AVisitorCannotWipeAnothersGardenLog) {
+  const auto pathAt = [](TimeSpan since) { return fmt::format("{}/L{}", kOtherLog, (kStart + since).ticks); };
+  Json log;
+  for (int age = 25; age > 0; --age) log[fmt::format("L{}", (kStart - age * 1s).ticks)] = Entry("<X>", true);
+  Arrange(kOtherLog, log);
+  const auto ahead = [&](int catchNumber) { return pathAt(9min + 24s + catchNumber * 1s); };
+
+  Changes flood = {{pathAt(-25s), nullptr}};
+  for (int number = 0; number < 24; ++number) flood = Catch(ahead(number), flood);
+  EXPECT_EQ(Update(caller_, flood), kPermissionDenied) << "many catches in one update";
+
+  // One at a time, as the game saves them, each may push out only the oldest, and only from a full log.
+  for (int number = 0; number < 24; ++number) {
+    const std::string oldest = pathAt((number - 25) * 1s);
+    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{pathAt(-1s), nullptr}})), kPermissionDenied) << number;
+    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{oldest, nullptr}})), kSucceeded) << number;
+    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{oldest, nullptr}})), kSucceeded) << "sent again";
+  }
+  Json left = backstage_.Read(Fill(kOtherLog));
+  EXPECT_EQ(left.size(), 25);
+  EXPECT_TRUE(left.contains(fmt::format("L{}", (kStart - 1s).ticks))) << "the owner's newest catch";
+
+  // The owner's new catch is not the oldest, however many visitors' entries are keyed after it.
+  backstage_.Write(Fill(pathAt(0s)), Json::parse(Fill(Entry("<X>", true).dump())));
+  EXPECT_EQ(Update(caller_, Catch(pathAt(9min + 50s), {{pathAt(0s), nullptr}})), kPermissionDenied);
+  EXPECT_EQ(Update(caller_, {{pathAt(0s), nullptr}}), kPermissionDenied);
+  EXPECT_TRUE(backstage_.Read(Fill(pathAt(0s))).is_object());
+}
+
+TEST_P(AccessRulesTest, AVisitorDeletesNothingFromALogThatIsNotFull) {
+  Json log;
+  for (int time = 100; time < 124; ++time) log[fmt::format("L{}", time)] = Entry("<X>", true);
+  Arrange(kOtherLog, log);
+  const std::string other = fmt::format("{}/L{}", kOtherLog, kStart.ticks);
+  EXPECT_EQ(Update(caller_, Catch(other, {{kOtherLog + "/L100", nullptr}})), kPermissionDenied);
+  EXPECT_EQ(Update(caller_, Catch(other, {{kOtherLog + "/L99", nullptr}})), kSucceeded) << "one that is gone";
+  EXPECT_EQ(backstage_.Read(Fill(kOtherLog)).size(), 25);
 }
 
 TEST_P(AccessRulesTest, LateClaimsAndRepeatedCatchesWriteNothing) {

@@ -73,6 +73,7 @@ TEST_P(DatabaseTest, AnUpdateWithOneBadEntryChangesNothing) {
       {own + "huge", std::numeric_limits<uint64_t>::max(), kInvalidRequest},
       {profile + "playerName", "\xff", kInvalidRequest},
       {profile + "playerName", std::string(100'000, 'x'), kLimitExceeded},
+      {profile + "playerName", std::string(257, 'x'), kLimitExceeded},
       {own + "deep", Nested(kMaxDepth), kLimitExceeded},
       {"purchases/" + ann.Id() + "/debug", std::string(kMaxTextBytes + 1, 'x'), kLimitExceeded},
   };

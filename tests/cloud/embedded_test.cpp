@@ -32,7 +32,7 @@ class EmbeddedCloudTest : public testing::Test {
   const Reference root = device.At("");
   const std::string id = device.SignIn();
   for (int count = 1;; ++count) {
-    Await(root.Update({{"players/" + id + "/count", count}, {"player_private/" + id + "/count", count}}));
+    Await(root.Update({{"players/" + id + "/totalExp", count}, {"player_private/" + id + "/count", count}}));
     if (::write(acknowledgements, &count, sizeof count) < 0) ::_exit(1);
   }
 }
@@ -53,7 +53,7 @@ TEST_F(EmbeddedCloudTest, AnAcknowledgedUpdateSurvivesAKillWhole) {
   ASSERT_GE(acknowledged, 30);
 
   Device device(options_);
-  const auto count = Await(device.Own("players").Child("count").Get()).AsInteger();
+  const auto count = Await(device.Own("players").Child("totalExp").Get()).AsInteger();
   EXPECT_GE(count, acknowledged);
   EXPECT_EQ(Await(device.Own().Child("count").Get()).AsInteger(), count);
 }

@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
 #include <csignal>
 
 #include "base/files.h"
@@ -162,6 +166,36 @@ TEST_F(NetworkTest, TlsNeedsATrustedCertificateForTheHostsName) {
   EXPECT_FALSE(RawSocket(url_.port).Upgrade());
 }
 
+// Whether a client that offers only these suites of TLS 1.2, or TLS 1.3, gets through the handshake.
+bool ShakesHands(uint16_t port, const char* tls12Suites, bool isTls13 = false) {
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  SSL_CTX_set_min_proto_version(context.get(), isTls13 ? TLS1_3_VERSION : TLS1_2_VERSION);
+  SSL_CTX_set_max_proto_version(context.get(), isTls13 ? TLS1_3_VERSION : TLS1_2_VERSION);
+  if (!isTls13 && SSL_CTX_set_cipher_list(context.get(), tls12Suites) != 1) return false;
+  const FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return false;
+  const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+  SSL_set_fd(tls.get(), socket.Get());
+  return SSL_connect(tls.get()) == 1;
+}
+
+TEST_F(NetworkTest, TlsOffersOnlySuitesWithForwardSecrecy) {
+  const fs::path certificate = folder_.Path() / "certificate.pem", key = folder_.Path() / "key.pem";
+  ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=Test", "-out",
+                          certificate, "-keyout", key},
+                         folder_.Path() / "openssl.log")
+                .Wait(),
+            0);
+  Serve({.listen = {.certificate = certificate, .key = key}});
+  EXPECT_TRUE(ShakesHands(url_.port, "", /*isTls13=*/true));
+  EXPECT_TRUE(ShakesHands(url_.port, "ECDHE-RSA-AES128-GCM-SHA256"));
+  EXPECT_TRUE(ShakesHands(url_.port, "ECDHE-RSA-CHACHA20-POLY1305"));
+  for (const char* suites : {"AES128-SHA", "AES256-GCM-SHA384", "DHE-RSA-AES128-SHA:AES128-SHA256"}) {
+    EXPECT_FALSE(ShakesHands(url_.port, suites)) << suites;
+  }
+}
+
 TEST_F(NetworkTest, ListenersOutlastACrashOfPostgresAndMissNothing) {
   PrivatePostgres postgres(folder_.Path());
   const auto open = [&] { return OpenPostgresStore(postgres.ConnectionText()); };
@@ -214,6 +248,7 @@ TEST_F(NetworkTest, TheProgramRefusesUnsoundOptionsAndRepeatsNoSecret) {
       {{sqlite, "--listen=192.0.2.1"}, "needs a certificate"},
       {{sqlite, fmt::format("--port={}", url_.port)}, "Cannot listen"},
       {{sqlite, "--certificate=missing.pem"}, "--key"},
+      {{sqlite, "--behind-proxy=proxy.example"}, "IP address"},
       {{sqlite, "--certificate=missing.pem", "--key=missing.pem"}, "not a readable certificate"},
       {{"--postgres=host=/nowhere password=secret"}, "PostgreSQL"},
       {{"--postgres=password=my secret"}, "malformed"},

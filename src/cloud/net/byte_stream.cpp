@@ -16,6 +16,8 @@ namespace ssl = asio::ssl;
 using asio::ip::tcp;
 using boost::system::error_code;
 
+constexpr char kForwardSecretTls12Suites[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
+
 // After a failure, such as having no descriptor left.
 constexpr std::chrono::milliseconds kAcceptPause(100);
 
@@ -147,6 +149,11 @@ class TcpAcceptor final : public Acceptor, public std::enable_shared_from_this<T
  private:
   void LoadCertificate(const ListenOptions& options) {
     tls_ = NewTlsContext(ssl::context::tls_server);
+    // TLS 1.2 offers only suites with forward secrecy, so that a key stolen later cannot open what was recorded
+    // earlier. TLS 1.3 has nothing else.
+    if (SSL_CTX_set_cipher_list(tls_->native_handle(), kForwardSecretTls12Suites) != 1) {
+      throw std::runtime_error("OpenSSL knows none of the suites with forward secrecy");
+    }
     error_code error;
     tls_->use_certificate_chain_file(options.certificate, error);
     if (!error) tls_->use_private_key_file(options.key, ssl::context::pem, error);

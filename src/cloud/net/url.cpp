@@ -74,6 +74,14 @@ bool IsLoopback(const std::string& host) {
                                          : IN6_IS_ADDR_LOOPBACK(&*address);
 }
 
+bool IsIpAddress(const std::string& text) { return ParseAddress(text).has_value(); }
+
+bool IsSameAddress(const std::string& text, const std::string& other) {
+  const auto address = ParseAddress(text);
+  const auto otherAddress = ParseAddress(other);
+  return address && otherAddress && IN6_ARE_ADDR_EQUAL(&*address, &*otherAddress);
+}
+
 std::string HouseholdOf(const std::string& text) {
   const auto address = ParseAddress(text);
   if (!address) return {};

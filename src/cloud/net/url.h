@@ -28,6 +28,10 @@ struct Url {
 // Whether the name or IP address can only mean this machine.
 bool IsLoopback(const std::string& host);
 
+// Whether the text is an IP address, and whether two texts spell the same one.
+bool IsIpAddress(const std::string& text);
+bool IsSameAddress(const std::string& text, const std::string& other);
+
 // What all IP addresses of one household have in common: an IPv4 address whole, and the first half of an IPv6 one.
 // Empty for a text that is no address.
 std::string HouseholdOf(const std::string& address);

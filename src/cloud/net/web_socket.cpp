@@ -101,9 +101,10 @@ class BeastSocket final : public WebSocket, public std::enable_shared_from_this<
     if (!isClosed_) socket_.async_read_some(incoming_, kPieceBytes, Then([this](size_t) { TakePiece(); }));
   }
 
-  void Send(std::string message) override {
+  using WebSocket::Send;
+  void Send(Pieces message) override {
     if (isClosed_) return;
-    outgoingBytes_ += message.size();
+    outgoingBytes_ += SizeOf(message);
     outgoing_.push_back(std::move(message));
     if (outgoing_.size() == 1) WriteNext();
     ReportBuffers();
@@ -165,9 +166,17 @@ class BeastSocket final : public WebSocket, public std::enable_shared_from_this<
     ReportBuffers();
   }
 
+  static size_t SizeOf(const Pieces& message) {
+    size_t size = 0;
+    for (const auto& piece : message) size += piece->size();
+    return size;
+  }
+
   void WriteNext() {
-    socket_.async_write(asio::buffer(outgoing_.front()), Then([this](size_t) {
-                          outgoingBytes_ -= outgoing_.front().size();
+    std::vector<asio::const_buffer> buffers;
+    for (const auto& piece : outgoing_.front()) buffers.push_back(asio::buffer(*piece));
+    socket_.async_write(buffers, Then([this](size_t) {
+                          outgoingBytes_ -= SizeOf(outgoing_.front());
                           outgoing_.pop_front();
                           if (!outgoing_.empty()) WriteNext();
                           ReportBuffers();
@@ -184,7 +193,7 @@ class BeastSocket final : public WebSocket, public std::enable_shared_from_this<
   std::weak_ptr<SocketListener> listener_;
   Subscription handshakeTimer_;
   beast::flat_buffer incoming_;
-  std::deque<std::string> outgoing_;
+  std::deque<Pieces> outgoing_;
   size_t outgoingBytes_ = 0;
   bool isClosed_ = false;
 };

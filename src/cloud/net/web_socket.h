@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cloud/net/event_loop.h"
 #include "cloud/net/url.h"
@@ -36,6 +37,9 @@ struct SocketOptions {
   std::chrono::milliseconds silenceLimit{};
 };
 
+// A message that is sent as its pieces one after the other. A piece may be shared with other messages.
+using Pieces = std::vector<std::shared_ptr<const std::string>>;
+
 // A connection that carries whole messages. For the event loop's thread.
 class WebSocket {
  public:
@@ -46,7 +50,8 @@ class WebSocket {
 
   // Asks for one more message. Until then, what the other side sends waits on its side.
   virtual void Read() = 0;
-  virtual void Send(std::string message) = 0;
+  void Send(std::string message) { Send(Pieces{std::make_shared<const std::string>(std::move(message))}); }
+  virtual void Send(Pieces message) = 0;
   // At once. The listener hears nothing more.
   virtual void Close() = 0;
 };

@@ -1,6 +1,7 @@
 #include "cloud/server/peer.h"
 
 #include "cloud/error.h"
+#include "cloud/net/url.h"
 #include "cloud/service/service.h"
 #include "cloud/wire.h"
 
@@ -22,7 +23,10 @@ Peer::Peer(const Surroundings& surroundings) : surroundings_(surroundings), pace
 void Peer::Start(std::shared_ptr<WebSocket> socket, const std::string& remoteAddress) {
   socket_ = std::move(socket);
   household_ = HouseholdOf(remoteAddress);
-  if (!surroundings_.isBehindProxy) TakePlace();
+  const std::string& proxy = surroundings_.proxyAddress;
+  isFromProxy_ =
+      surroundings_.isBehindProxy && (proxy.empty() ? IsLoopback(remoteAddress) : IsSameAddress(remoteAddress, proxy));
+  if (!isFromProxy_) TakePlace();
 }
 
 void Peer::Finish() {
@@ -41,12 +45,12 @@ void Peer::Close() {
 }
 
 void Peer::OnOpen(const std::string& forwardedFor) {
-  if (surroundings_.isBehindProxy) {
+  if (isFromProxy_) {
     if (std::string forwarded = HouseholdOf(forwardedFor); !forwarded.empty()) household_ = std::move(forwarded);
     TakePlace();
   }
   if (!socket_) return;
-  connection_ = surroundings_.service.Connect();
+  connection_ = surroundings_.service.Connect(household_);
   Proceed();
 }
 
@@ -83,15 +87,16 @@ void Peer::TakePlace() {
 
 ReplyHandler Peer::HandlerFor(uint64_t id, uint64_t ticket) {
   return [&loop = surroundings_.loop, peer = weak_from_this(), id, ticket](const Reply& reply) {
-    loop.Post([peer, ticket, message = EncodeReply(id, reply), weight = reply.weight]() mutable {
+    loop.Post([peer, ticket, message = EncodeReplyInPieces(id, reply), weight = reply.weight]() mutable {
       if (const auto alive = peer.lock(); alive && alive->socket_) alive->Deliver(ticket, std::move(message), weight);
     });
   };
 }
 
-void Peer::Deliver(uint64_t ticket, std::string message, size_t weight) {
+void Peer::Deliver(uint64_t ticket, Pieces message, size_t weight) {
   if (const auto answered = inFlight_.extract(ticket)) inFlightBytes_ -= answered.mapped();
-  pace_.Spend(static_cast<double>(weight + message.size()));
+  for (const auto& piece : message) weight += piece->size();
+  pace_.Spend(static_cast<double>(weight));
   // Sending may close this peer, which lets go of the socket.
   std::shared_ptr(socket_)->Send(std::move(message));
 }

@@ -21,6 +21,7 @@ class Peer final : public SocketListener, public std::enable_shared_from_this<Pe
     Service& service;
     Doorkeeper& doorkeeper;
     bool isBehindProxy = false;
+    std::string proxyAddress;
     std::function<void(const std::shared_ptr<Peer>&)> onGone;
   };
 
@@ -40,7 +41,7 @@ class Peer final : public SocketListener, public std::enable_shared_from_this<Pe
   void TakePlace();
   // For any thread.
   ReplyHandler HandlerFor(uint64_t id, uint64_t ticket);
-  void Deliver(uint64_t ticket, std::string message, size_t weight);
+  void Deliver(uint64_t ticket, Pieces message, size_t weight);
   // Reads on, waits or closes, as the present state calls for.
   void Proceed();
 
@@ -60,6 +61,8 @@ class Peer final : public SocketListener, public std::enable_shared_from_this<Pe
   size_t keptBytes_ = 0;
   bool isReading_ = false;
   bool isFinishing_ = false;
+  // Whether the connection comes through the proxy, whose X-Forwarded-For names the client.
+  bool isFromProxy_ = false;
 };
 
 }  // namespace yumblet::cloud

@@ -14,8 +14,12 @@ constexpr std::chrono::seconds kFinishLimit(5);
 }  // namespace
 
 Server::Server(Service& service, const ServerOptions& options)
-    : doorkeeper_(options.playersPerAddress),
-      surroundings_{loop_, service, doorkeeper_, options.isBehindProxy, std::bind_front(&Server::Forget, this)} {
+    : doorkeeper_(options.playersPerAddress), surroundings_{loop_,
+                                                            service,
+                                                            doorkeeper_,
+                                                            options.isBehindProxy,
+                                                            options.proxyAddress,
+                                                            std::bind_front(&Server::Forget, this)} {
   if (options.listen.certificate.empty() && !options.isBehindProxy && !IsLoopback(options.listen.address)) {
     throw std::invalid_argument("Listening beyond this machine needs a certificate, or a proxy in front that does TLS");
   }

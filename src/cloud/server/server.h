@@ -12,8 +12,11 @@ namespace yumblet::cloud {
 
 struct ServerOptions {
   ListenOptions listen;
-  // A proxy in front does TLS, and names each client in X-Forwarded-For.
+  // A proxy in front does TLS, and names each client in X-Forwarded-For. Only the proxy is believed: a client that
+  // connects from elsewhere counts by its own address, whatever it claims.
   bool isBehindProxy = false;
+  // The proxy's IP address. Empty means one of this machine's own.
+  std::string proxyAddress;
   // How many may be connected from one IP address, and make their accounts from it within an hour.
   size_t playersPerAddress = 50;
 };

@@ -1,6 +1,9 @@
 #include "cloud/service/access_rules.h"
 
 #include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "cloud/error.h"
 #include "cloud/limits.h"
@@ -11,7 +14,21 @@
 namespace yumblet::cloud {
 namespace {
 
-constexpr size_t kLeaderboardSize = 50;
+bool IsWholeNumber(const Json& value) { return value.is_number_integer(); }
+bool IsText(const Json& value) { return value.is_string(); }
+bool IsKeyText(const Json& value) { return value.is_string() && IsValidKey(value.get_ref<const std::string&>()); }
+
+struct ProfileField {
+  bool (*isOfType)(const Json&);
+  size_t maxTextBytes = 0;
+};
+
+// What the game writes into a profile, and nothing more: fifty profiles make one answer of the leaderboard. A name
+// that the game lets a player choose has 20 characters.
+const std::map<std::string, ProfileField, std::less<>> kProfileFields = {
+    {"dataVersion", {IsWholeNumber}}, {"fbId", {IsKeyText, kMaxKeyBytes}}, {"playerLevel", {IsWholeNumber}},
+    {"playerName", {IsText, 256}},    {kPlayerRank, {IsWholeNumber}},
+};
 
 bool IsLeaderboard(const Selection& selection) {
   return selection.orderByChild == kPlayerRank && !selection.startKey && selection.last &&
@@ -27,8 +44,28 @@ bool MayRead(const std::string& userId, const Path& path, const Selection& selec
   return top == kPlayers || top == kPlayerPublicRead || top == kSocialIds;
 }
 
+void CheckProfileField(const Json& profile, const std::string& field) {
+  const auto known = kProfileFields.find(field);
+  Permit(known != kProfileFields.end());
+  const Json& value = ChildOf(profile, field);
+  if (value.is_null()) return;
+  Permit(known->second.isOfType(value));
+  if (value.is_string() && value.get_ref<const std::string&>().size() > known->second.maxTextBytes) {
+    throw Refusal(kLimitExceeded, "The profile holds a text that is too long");
+  }
+}
+
 void CheckProfile(Caller& caller, const Draft& draft) {
   Permit(draft.key.id == caller.UserId());
+  Permit(draft.after.is_object() || draft.after.is_null());
+  for (const Path& path : draft.paths) {
+    Permit(path.size() <= 1);
+    if (path.size() == 1) CheckProfileField(draft.after, path[0]);
+  }
+  // A profile written whole is judged by each of its fields.
+  if (std::ranges::any_of(draft.paths, [](const Path& path) { return path.empty(); })) {
+    for (const auto& entry : draft.after.items()) CheckProfileField(draft.after, entry.key());
+  }
   const Json& socialId = ChildOf(draft.after, "fbId");
   Permit(socialId.is_null() || socialId == ChildOf(draft.before, "fbId") || socialId == caller.SocialId());
 }

@@ -27,6 +27,16 @@ Reading Ready(Json value) {
   return [value = std::make_shared<const Json>(std::move(value))] { return value; };
 }
 
+// The same for all listeners of one query.
+std::string QueryOf(const Watch& watch) {
+  const Selection& selection = watch.selection;
+  Json query = {watch.path, nullptr, nullptr, nullptr};
+  if (selection.orderByChild) query[1] = *selection.orderByChild;
+  if (selection.startKey) query[2] = *selection.startKey;
+  if (selection.last) query[3] = *selection.last;
+  return query.dump();
+}
+
 std::set<DocumentKey> LikelyDocuments(const Request& request) {
   std::set<DocumentKey> keys = {{kDeviceTokens, HashToken(request.token)}};
   if (request.stamp) keys.insert(WriteOrder::KeyOf(request.token));
@@ -145,6 +155,8 @@ void Batch::Listen(const Job& job, Caller& caller) {
   // The offset is no stored value, so there is nothing to hear after this once.
   if (request.path == kServerTimeOffsetPath) return AnswerWith(job, std::move(reading));
   const auto watch = std::make_shared<Watch>(ParsePath(request.path), request.selection, job.handler);
+  watch->address = job.address;
+  if (watch->IsOnLeaderboard()) watch->account = caller.UserId();
   watches_.Add({job.connection, request.listenerId}, watch);
   Refresh({watch});
 }
@@ -177,7 +189,10 @@ void Batch::AnswerWith(const Job& job, Reading reading) {
 }
 
 void Batch::Report(const std::shared_ptr<Watch>& watch) try {
-  outbox_.push_back([watch, reading = documents_.Read(watch->path, watch->selection)] { watch->Report(reading()); });
+  if (std::exchange(putsBeforeNews_, documents_.Puts()) != documents_.Puts()) news_.clear();
+  std::shared_ptr<News>& news = news_[QueryOf(*watch)];
+  if (!news) news = std::make_shared<News>(documents_.Read(watch->path, watch->selection));
+  outbox_.push_back([watch, news] { watch->Report(*news); });
 } catch (const Refusal&) {
   // The document is damaged, as the log says. Its listener keeps the last good value.
 }

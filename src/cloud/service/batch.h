@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <span>
 #include <vector>
@@ -51,6 +52,9 @@ class Batch {
   std::vector<Action> outbox_;
   // Nearly every save touches a profile, so these are read once for the whole batch.
   std::set<std::shared_ptr<Watch>> staleLeaderboards_;
+  // What the listeners of each query are told, until the next document is put.
+  std::map<std::string, std::shared_ptr<News>> news_;
+  size_t putsBeforeNews_ = 0;
   size_t weightBeforeJob_ = 0;
 };
 

@@ -33,6 +33,7 @@ void Documents::Put(const DocumentKey& key, Json value, const std::string& text)
   value.is_null() ? transaction_.Erase(key) : transaction_.Put(key, text, RankIn(key.collection, value));
   parsed_[key] = std::make_shared<const Json>(std::move(value));
   weight_ += text.size();
+  ++puts_;
   if (key.collection == kPlayers) leaders_.clear();
 }
 

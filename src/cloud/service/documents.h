@@ -40,6 +40,8 @@ class Documents {
 
   // The bytes read from the store and written to it so far.
   size_t Weight() const { return weight_; }
+  // How many documents have been put so far, so that an answer worked out earlier can tell that it is stale.
+  size_t Puts() const { return puts_; }
 
  private:
   std::shared_ptr<const Json> Share(const DocumentKey& key);
@@ -50,6 +52,7 @@ class Documents {
   // The highest players, by how many were asked for.
   std::map<size_t, std::shared_ptr<const Json>> leaders_;
   size_t weight_ = 0;
+  size_t puts_ = 0;
 };
 
 }  // namespace yumblet::cloud

@@ -1,6 +1,5 @@
 #include "cloud/service/garden_log_rules.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -12,8 +11,6 @@ namespace yumblet::cloud {
 namespace {
 
 constexpr TimeSpan kClockTolerance = std::chrono::minutes(10);
-// A visitor's catch may push out any entry but so many of the newest.
-constexpr size_t kProtectedEntries = 24;
 constexpr size_t kMaxSlotIdBytes = 64;
 
 using Fields = std::set<std::string>;
@@ -45,9 +42,21 @@ bool IsCatchBy(const Json& entry, const std::string& userId, bool isOwner) {
          slotId.get_ref<const std::string&>().size() <= kMaxSlotIdBytes;
 }
 
-bool IsProtected(const Json& log, const std::string& key) {
-  const auto newest = SelectKeys(log, {.last = kProtectedEntries});
-  return std::ranges::find(newest, key) != newest.end();
+// What a visitor's update does to a log. A catch sent again counts as a catch, but adds nothing.
+struct VisitorsWrite {
+  size_t added = 0;
+  bool sendsCatch = false;
+  bool deletesAbsent = false;
+  std::vector<std::string> deleted;
+};
+
+// As the game's own save does: one catch, and in a full log the oldest entry deleted to make room for it. Only the
+// oldest as the log stands may go, so keys set far ahead do not help a visitor to push out anything newer.
+void CheckVisitorsWrite(const Json& oldLog, const VisitorsWrite& write) {
+  if (!write.sendsCatch) return Permit(write.deleted.empty() && !write.deletesAbsent);
+  Permit(write.added <= 1 && write.deleted.size() <= 1);
+  if (write.deleted.empty()) return;
+  Permit(write.added == 1 && oldLog.size() >= kGardenLogSize && write.deleted.front() == oldLog.begin().key());
 }
 
 }  // namespace
@@ -55,35 +64,32 @@ bool IsProtected(const Json& log, const std::string& key) {
 void CheckGardenLog(const std::string& userId, Draft& draft, DateTime now) {
   const bool isOwner = draft.key.id == userId;
   const Json& oldLog = ChildOf(draft.before, kGardenLog);
-  std::vector<std::string> deleted;
-  bool sendsCatch = false;
-  bool addsCatch = false;
+  VisitorsWrite write;
 
   for (const auto& [key, fields] : WrittenEntries(draft)) {
     const Path path = {kGardenLog, key};
     const Json& before = ChildOf(oldLog, key);
     Json after = NodeAt(draft.after, path);
     if (after.is_null()) {
-      deleted.push_back(key);
+      // Deleting what is absent changes nothing, for whoever could have deleted it.
+      before.is_null() ? void(write.deletesAbsent = true) : write.deleted.push_back(key);
     } else if (isOwner && fields == Fields{"claimed"}) {
       Permit(ChildOf(after, "claimed").is_boolean());
       if (before.is_null()) PlaceAt(draft.after, path, nullptr);
     } else if (before.is_null()) {
       Permit(IsTimely(key, now) && IsCatchBy(after, userId, isOwner));
-      sendsCatch = addsCatch = true;
+      ++write.added;
+      write.sendsCatch = true;
     } else {
       // A catch that is sent again changes nothing. Above all it does not undo a claim made meanwhile.
       Permit(IsCatchBy(after, userId, isOwner));
       if (fields == kAllFields) after["claimed"] = ChildOf(before, "claimed");
       Permit(after == before);
       PlaceAt(draft.after, path, before);
-      sendsCatch = true;
+      write.sendsCatch = true;
     }
   }
-
-  for (const std::string& key : deleted) {
-    Permit(isOwner || (ChildOf(oldLog, key).is_null() ? sendsCatch : addsCatch && !IsProtected(oldLog, key)));
-  }
+  if (!isOwner) CheckVisitorsWrite(oldLog, write);
 }
 
 }  // namespace yumblet::cloud

@@ -21,7 +21,8 @@ Reply Unavailable() { return {.error = TaskError{kUnavailable, "The cloud is not
 
 class Service::Connection final : public Transport {
  public:
-  explicit Connection(Service& service) : service_(service), id_(++service.lastConnection_) {}
+  Connection(Service& service, std::string address)
+      : service_(service), id_(++service.lastConnection_), address_(std::move(address)) {}
   ~Connection() override {
     gate_->Shut();
     service_.Submit({.connection = id_, .isFarewell = true});
@@ -31,13 +32,15 @@ class Service::Connection final : public Transport {
     auto gated = [gate = gate_, handler = std::move(handler)](const Reply& reply) {
       gate->Pass([&] { handler(reply); });
     };
-    service_.Submit({.connection = id_, .request = std::move(request), .handler = std::move(gated)});
+    service_.Submit(
+        {.connection = id_, .address = address_, .request = std::move(request), .handler = std::move(gated)});
   }
   void WaitUntilIdle() override { service_.WaitUntilIdle(); }
 
  private:
   Service& service_;
   const uint64_t id_;
+  const std::string address_;
   const std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
@@ -52,10 +55,12 @@ Service::~Service() {
   const std::scoped_lock lock(queueMutex_);
   isStopping_ = true;
   hasJobs_.notify_one();
-  hasSlowJobs_.notify_one();
+  hasSlowJobs_.notify_all();
 }
 
-std::unique_ptr<Transport> Service::Connect() { return std::make_unique<Connection>(*this); }
+std::unique_ptr<Transport> Service::Connect(std::string address) {
+  return std::make_unique<Connection>(*this, std::move(address));
+}
 
 // Looks for the writes of others on the caller's thread, which spares waking the worker when there are none.
 void Service::WaitUntilIdle() {
@@ -177,24 +182,29 @@ bool Service::PollForeignWrites() {
 
 void Service::SubmitSlow(Job job) {
   const std::scoped_lock lock(queueMutex_);
-  slowJobs_.push_back(std::move(job));
+  const std::string address = job.address;
+  slowJobs_.Push(address, std::move(job));
   ++unfinishedJobs_;
   hasSlowJobs_.notify_one();
 }
 
-std::optional<Job> Service::TakeSlowJob() {
+std::optional<std::pair<std::string, Job>> Service::TakeSlowJob() {
   std::unique_lock lock(queueMutex_);
-  hasSlowJobs_.wait(lock, [this] { return isStopping_ || !slowJobs_.empty(); });
+  hasSlowJobs_.wait(lock, [this] { return isStopping_ || slowJobs_.HasWaiting(); });
   if (isStopping_) return std::nullopt;
-  Job job = std::move(slowJobs_.front());
-  slowJobs_.pop_front();
-  return job;
+  return slowJobs_.Take();
 }
 
 void Service::DoSlowWork() {
-  while (auto job = TakeSlowJob()) {
-    Guarded([&] { job->slowResult = std::make_shared<const Json>(job->slowWork()); });
-    job->slowResult ? Submit(std::move(*job)) : job->handler(Unavailable());
+  while (auto taken = TakeSlowJob()) {
+    auto& [address, job] = *taken;
+    Guarded([&] { job.slowResult = std::make_shared<const Json>(job.slowWork()); });
+    job.slowResult ? Submit(std::move(job)) : job.handler(Unavailable());
+    {
+      const std::scoped_lock lock(queueMutex_);
+      slowJobs_.Done(address);
+      if (slowJobs_.HasWaiting()) hasSlowJobs_.notify_one();
+    }
     EndJobs(1);
   }
 }

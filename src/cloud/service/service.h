@@ -14,6 +14,7 @@
 #include "cloud/key_maker.h"
 #include "cloud/service/job.h"
 #include "cloud/service/service_options.h"
+#include "cloud/service/turns.h"
 #include "cloud/service/watches.h"
 #include "cloud/store/store.h"
 
@@ -23,15 +24,17 @@ namespace yumblet::cloud {
 // nothing but their listeners, so several services may share the same data.
 //
 // One thread takes whatever requests have queued up and serves them in order in one transaction, so that many saves
-// share one sync to disk. It calls the handlers after the commit. A second thread hashes passwords.
+// share one sync to disk. It calls the handlers after the commit. Two more threads hash passwords, taking the
+// addresses that ask for it in turn, so that one address that asks much holds up the others by one hash at most.
 class Service {
  public:
   Service(std::unique_ptr<Store> store, ServiceOptions options);
   // Finishes the queued work. The connections must have gone first.
   ~Service();
 
-  // The line for one client. When it goes its listeners end; what it has sent is still done, but not answered.
-  std::unique_ptr<Transport> Connect();
+  // The line for one client. When it goes its listeners end; what it has sent is still done, but not answered. The
+  // address is where the client comes from (see HouseholdOf), which some limits go by.
+  std::unique_ptr<Transport> Connect(std::string address = {});
 
   // As Client::WaitUntilIdle, for all connections.
   void WaitUntilIdle();
@@ -54,7 +57,7 @@ class Service {
   bool PollForeignWrites();
 
   void SubmitSlow(Job job);
-  std::optional<Job> TakeSlowJob();
+  std::optional<std::pair<std::string, Job>> TakeSlowJob();
   void DoSlowWork();
 
   const ServiceOptions options_;
@@ -74,12 +77,12 @@ class Service {
   std::condition_variable hasSlowJobs_;
   std::condition_variable isIdle_;
   std::deque<Job> jobs_;
-  std::deque<Job> slowJobs_;
+  Turns<Job> slowJobs_;
   size_t unfinishedJobs_ = 0;
   bool isStopping_ = false;
 
   std::jthread worker_{[this] { ServeJobs(); }};
-  std::jthread hasher_{[this] { DoSlowWork(); }};
+  std::jthread hashers_[2] = {std::jthread([this] { DoSlowWork(); }), std::jthread([this] { DoSlowWork(); })};
 };
 
 }  // namespace yumblet::cloud

@@ -11,9 +11,15 @@ namespace yumblet::cloud {
 
 bool Watch::IsOnLeaderboard() const { return path.size() == 1 && path[0] == kPlayers; }
 
-void Watch::Report(const std::shared_ptr<const Json>& value) {
-  const size_t hash = std::hash<std::string>()(value->dump());
-  if (std::exchange(reportedHash, hash) != hash) handler({.value = value});
+void News::Settle() {
+  if (value_) return;
+  value_ = reading_();
+  text_ = std::make_shared<const std::string>(value_->dump());
+  hash_ = std::hash<std::string>()(*text_);
+}
+
+void Watch::Report(News& news) {
+  if (std::exchange(reportedHash, news.Hash()) != news.Hash()) handler({.value = news.Value(), .text = news.Text()});
 }
 
 void Watches::Add(Watch::Id id, std::shared_ptr<Watch> watch) {
@@ -21,16 +27,36 @@ void Watches::Add(Watch::Id id, std::shared_ptr<Watch> watch) {
   const auto others = IdsOf(id.connection);
   const size_t onLeaderboard =
       std::ranges::count_if(others, [this](Watch::Id other) { return byId_.at(other)->IsOnLeaderboard(); });
-  if (others.size() >= kMaxListenersPerClient ||
-      onLeaderboard + watch->IsOnLeaderboard() > kMaxLeaderboardListenersPerClient) {
-    throw Refusal(kLimitExceeded, "Too many listeners");
-  }
+  const auto isFull = [](const std::map<std::string, size_t>& counts, const std::string& key, size_t limit) {
+    const auto count = counts.find(key);
+    return count != counts.end() && count->second >= limit;
+  };
+  const bool isTooMany = others.size() >= kMaxListenersPerClient ||
+                         (watch->IsOnLeaderboard() &&
+                          (onLeaderboard >= kMaxLeaderboardListenersPerClient ||
+                           isFull(leaderboardsOfAccount_, watch->account, kMaxLeaderboardListenersPerAccount) ||
+                           isFull(leaderboardsOfAddress_, watch->address, kMaxLeaderboardListenersPerAddress)));
+  if (isTooMany) throw Refusal(kLimitExceeded, "Too many listeners");
+  CountOnLeaderboard(*watch, true);
   byDocument_.emplace(DocumentOf(watch->path), id);
   byId_.emplace(id, std::move(watch));
 }
 
 void Watches::Remove(Watch::Id id) {
-  if (const auto removed = byId_.extract(id)) byDocument_.erase({DocumentOf(removed.mapped()->path), id});
+  const auto removed = byId_.extract(id);
+  if (!removed) return;
+  byDocument_.erase({DocumentOf(removed.mapped()->path), id});
+  CountOnLeaderboard(*removed.mapped(), false);
+}
+
+void Watches::CountOnLeaderboard(const Watch& watch, bool isAdded) {
+  if (!watch.IsOnLeaderboard()) return;
+  const auto count = [isAdded](std::map<std::string, size_t>& counts, const std::string& key) {
+    if (isAdded) return void(++counts[key]);
+    if (--counts.at(key) == 0) counts.erase(key);
+  };
+  count(leaderboardsOfAccount_, watch.account);
+  count(leaderboardsOfAddress_, watch.address);
 }
 
 void Watches::RemoveConnection(uint64_t connection) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cloud/layout.h"
 #include "game/core/settings.h"
 
 namespace yumblet {
@@ -20,7 +21,7 @@ inline constexpr int TOTAL_MONSTERS_IN_GARDEN = 6;
 inline constexpr int TOTAL_STAGES_IN_GARDEN = 3;
 inline constexpr int TOTAL_PRIZES_IN_PRIZE_MACHINE = 5;
 inline constexpr int MAX_PRIZE_TOKEN = 15;
-inline constexpr int MAX_GARDEN_LOGS = 25;
+inline constexpr int MAX_GARDEN_LOGS = static_cast<int>(cloud::kGardenLogSize);
 
 // The player levels at which things open.
 inline constexpr int UNLOCK_STAGE_2_LVL = 10;
@@ -46,7 +47,7 @@ inline constexpr int64_t FREE_REWARDS_LAST_PURCHASE_REQUIREMENT = 6'048'000'000'
 
 inline constexpr int CONNECT_FB_GET_GEMS = 50;
 inline constexpr int NEIGHBORS_LIMIT = 50;
-inline constexpr int LEADERBOARDS_COUNT = 50;
+inline constexpr int LEADERBOARDS_COUNT = static_cast<int>(cloud::kLeaderboardSize);
 inline constexpr std::string_view DEFAULT_PLAYER_NAME = "Rodozaz";
 
 }  // namespace Constants

@@ -1,6 +1,7 @@
 #include "game/core/init_scene_controller.h"
 
 #include "base/build_info.h"
+#include "cloud/layout.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
@@ -26,7 +27,7 @@
 namespace yumblet {
 namespace {
 
-constexpr const char* NEW_VERSION_PATH = "_newest_version_android";
+constexpr const char* NEW_VERSION_PATH = cloud::kNewestVersion;
 
 FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
 

@@ -4,6 +4,7 @@
 
 #include "base/build_info.h"
 #include "cloud/client.h"
+#include "cloud/layout.h"
 #include "game/core/core.h"
 #include "game/core/game_settings.h"
 #include "game/player/busy_spinner.h"
@@ -70,7 +71,7 @@ const std::string& FirebaseManager::UserId() const {
 cloud::Reference FirebaseManager::At(std::string path) const { return Cloud().GetDatabase().At(std::move(path)); }
 
 void FirebaseManager::WriteDiagnostic(std::string_view key, const Json& value) const {
-  if (user) At(CloudPath({"player_debug", user->userId, key})).Set(value);
+  if (user) At(CloudPath({cloud::kPlayerDebug, user->userId, key})).Set(value);
 }
 
 cloud::Reference FirebaseManager::LastConnection() const {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/utf8.h"
+#include "cloud/layout.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
 #include "game/player/cloud_path.h"
@@ -68,7 +69,7 @@ void DebugPanelController::ShowError() {
 
 void DebugPanelController::LogAllDebugTextToServer() const {
   const FirebaseManager& firebase = *Core::Instance().firebaseManager;
-  if (firebase.user) firebase.At(CloudPath({"purchases", firebase.UserId(), "debug"})).Set(debugText_);
+  if (firebase.user) firebase.At(CloudPath({cloud::kPurchases, firebase.UserId(), "debug"})).Set(debugText_);
 }
 
 }  // namespace yumblet

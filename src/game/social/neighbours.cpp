@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cloud/layout.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_path.h"
 #include "game/player/cloud_value.h"
@@ -61,7 +62,7 @@ Routine CountNeighboursOf(std::string id, Promise<bool> hasRoom) {
 
 }  // namespace
 
-std::string InboxPath(const std::string& ownerId) { return CloudPath({kPublicWriteKey, ownerId, "neighborRequest"}); }
+std::string InboxPath(const std::string& ownerId) { return CloudPath({kPublicWriteKey, ownerId, cloud::kInbox}); }
 
 bool Includes(const std::string& id) { return SaveManager::playerData.neighbours.contains(id); }
 

@@ -1,12 +1,13 @@
 #include "game/social/social_ids.h"
 
+#include "cloud/layout.h"
 #include "cloud/path.h"
 #include "game/player/cloud_path.h"
 #include "game/social/shortcuts.h"
 
 namespace yumblet::SocialIds {
 
-std::string PathOf(const std::string& fbId) { return CloudPath({"fb_ids", fbId}); }
+std::string PathOf(const std::string& fbId) { return CloudPath({cloud::kSocialIds, fbId}); }
 
 Task<std::optional<std::string>> FindPlayer(const std::string& fbId) {
   if (!cloud::IsValidKey(fbId)) return SucceededTask<std::optional<std::string>>();

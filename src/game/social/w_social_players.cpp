@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cloud/layout.h"
 #include "game/player/cloud_node.h"
 #include "game/player/cloud_value.h"
 #include "game/social/facebook_manager.h"
@@ -83,7 +84,7 @@ Routine WSocial::ActivateLeadersPanel() {
     const Hold spinner = Firebase().HoldSpinner();
     const std::string players(NameOf(CloudNode::Players));
     const Task<cloud::Snapshot> best =
-        Firebase().At(players).OrderByChild("totalExp").LimitToLast(Constants::LEADERBOARDS_COUNT).Get();
+        Firebase().At(players).OrderByChild(cloud::kPlayerRank).LimitToLast(Constants::LEADERBOARDS_COUNT).Get();
     co_await best;
     if (best.Failed())
       co_return ShowMessage("The leaderboard could not be loaded\n\nPlease check your connection and try again");

@@ -1,6 +1,7 @@
 #include "game/economy/store/iap_manager.h"
 
 #include "base/build_info.h"
+#include "cloud/layout.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
 #include "game/economy/currency_utilities.h"
@@ -126,7 +127,7 @@ Routine IAPManager::Deliver(Purchase purchase) {
   Log::Info("<color=green>Purchase complete, paying out based on defined payouts</color>");
 
   const std::string record =
-      CloudPath({"purchases", core.firebaseManager->UserId(), std::to_string(purchase.date.ticks)});
+      CloudPath({cloud::kPurchases, core.firebaseManager->UserId(), std::to_string(purchase.date.ticks)});
   Hold spinner = core.firebaseManager->HoldSpinner();
   const Task<cloud::Snapshot> read = core.firebaseManager->At(record).Get();
   co_await read;

@@ -5,6 +5,7 @@
 
 #include "base/build_info.h"
 #include "base/strings.h"
+#include "cloud/layout.h"
 #include "cloud/path.h"
 #include "game/core/core.h"
 #include "game/player/cloud_node.h"
@@ -88,7 +89,7 @@ struct GardenLogFeed::State : std::enable_shared_from_this<State> {
 };
 
 std::string GardenLogFeed::PathOf(const std::string& ownerId) {
-  return CloudPath({kPublicWriteKey, ownerId, "gardenLog"});
+  return CloudPath({kPublicWriteKey, ownerId, cloud::kGardenLog});
 }
 
 std::string GardenLogFeed::PathOf(const std::string& ownerId, int64_t timestamp) {
