@@ -37,26 +37,18 @@ DateTime StartOf(float duration, DateTime time) {
   return IsDaily(duration) || IsMonthly(duration) ? time.Date() : time;
 }
 
-DateTime EndOf(const CooldownData& cooldown) {
-  if (IsDaily(cooldown.duration)) return cooldown.startDate.Date() + chrono::days(1);
-  if (IsMonthly(cooldown.duration)) return StartOfNextMonth(cooldown.startDate);
-  return cooldown.startDate + FromSeconds(cooldown.duration * 60.0);
-}
-
-// A start that lies ahead of the clock, as after the device's clock went back, counts as a start just now, so that no
-// cooldown waits longer than it lasts. The record moves in memory and goes to the cloud with the next save of the
-// cooldowns.
-CooldownData* FindSettled(CooldownID id) {
-  CooldownData* const cooldown = Find(id);
-  if (cooldown && cooldown->startDate > Now()) cooldown->startDate = StartOf(cooldown->duration, Now());
-  return cooldown;
+DateTime EndOf(float duration, DateTime start) {
+  if (IsDaily(duration)) return start.Date() + chrono::days(1);
+  if (IsMonthly(duration)) return StartOfNextMonth(start);
+  return start + FromSeconds(duration * 60.0);
 }
 
 }  // namespace
 
 double CooldownManager::GetCooldown(CooldownID id) const {
-  const CooldownData* const cooldown = FindSettled(id);
-  return cooldown ? std::max(0.0, std::ceil(ToSeconds(EndOf(*cooldown) - Now()))) : 0;
+  const CooldownData* const cooldown = Find(id);
+  if (!cooldown) return 0;
+  return std::max(0.0, std::ceil(ToSeconds(EndOf(cooldown->duration, CountedStart(*cooldown)) - Now())));
 }
 
 double CooldownManager::GetTotalCooldown(CooldownID id) const {
@@ -67,8 +59,8 @@ double CooldownManager::GetTotalCooldown(CooldownID id) const {
 }
 
 DateTime CooldownManager::GetStartTime(CooldownID id) const {
-  const CooldownData* const cooldown = FindSettled(id);
-  return cooldown ? cooldown->startDate : DateTime();
+  const CooldownData* const cooldown = Find(id);
+  return cooldown ? CountedStart(*cooldown) : DateTime();
 }
 
 void CooldownManager::StartCooldown(CooldownID id, float durationInMinutes) {
@@ -89,6 +81,23 @@ void CooldownManager::EndCooldown(CooldownID id) {
 void CooldownManager::SetCooldownStartTime(CooldownID id, DateTime time) {
   if (IsDevelopmentBuild()) Log::Info("Set CD start time: {} to {}", NameOf(id), time.ToString());
   if (CooldownData* const cooldown = Find(id)) cooldown->startDate = time;
+}
+
+DateTime CooldownManager::CountedStart(const CooldownData& cooldown) const {
+  const DateTime now = Now();
+  if (cooldown.startDate <= now) {
+    aheadStarts_.erase(cooldown.id);
+    return cooldown.startDate;
+  }
+  const auto [ahead, first] = aheadStarts_.try_emplace(cooldown.id);
+  if (first) {
+    ahead->second = {cooldown.startDate, StartOf(cooldown.duration, now)};
+  } else {
+    // An ad took minutes off the saved start: they come off the counted one too.
+    ahead->second.countedFrom += cooldown.startDate - ahead->second.saved;
+    ahead->second.saved = cooldown.startDate;
+  }
+  return ahead->second.countedFrom;
 }
 
 std::string CooldownManager::GetCooldownString(TimeSpan timeLeft) {

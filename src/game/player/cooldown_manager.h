@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,10 @@ namespace yumblet {
 
 // Starts, shortens and reads the player's cooldowns on the server's clock. It changes only the records in memory: the
 // caller queues them with SaveManager::AddToSaveQueueCooldown.
+//
+// A start that lies ahead of the clock, as after the device's clock went back, counts as a start at the moment it was
+// first read, so that no cooldown waits longer than it lasts. That moment is the device's alone: the record stays as
+// the cloud has it.
 class CooldownManager : public Component {
  public:
   // The seconds left, rounded up; 0 when it is over or was never started.
@@ -32,6 +37,16 @@ class CooldownManager : public Component {
   static std::string GetCooldownString(TimeSpan timeLeft);
   static std::string GetCooldownString(double seconds) { return GetCooldownString(FromSeconds(seconds)); }
   std::string GetCooldownString(CooldownID id) const { return GetCooldownString(GetCooldown(id)); }
+
+ private:
+  struct AheadStart {
+    DateTime saved;
+    DateTime countedFrom;
+  };
+
+  DateTime CountedStart(const CooldownData& cooldown) const;
+
+  mutable std::map<CooldownID, AheadStart> aheadStarts_;
 };
 
 }  // namespace yumblet

@@ -118,8 +118,8 @@ TEST(CooldownsAhead, CountAsJustStarted) {
 
   const CooldownFillController* const ring = Scenes::Find("Feed")->Get<CooldownFillController>();
   EXPECT_GE(ring->bar->fillAmount, 0);
-  // The start moves to the moment it was first read, and the countdown goes on from there.
-  EXPECT_LE(SaveManager::playerData.cooldowns.at(1).startDate, Core::Instance().timeManager->serverTime);
+  // The countdown goes on from the moment it was first read, and the record stays as the cloud has it.
+  EXPECT_EQ(SaveManager::playerData.cooldowns.at(1).startDate, start + 7h);
   Core::Instance().timeManager->serverTime += 2min;
   game.Run(1.5F);
   EXPECT_EQ(game.TextOf("Refill Button/Countdown"), "6h:57m");
