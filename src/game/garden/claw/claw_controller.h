@@ -38,9 +38,10 @@ class ClawController : public Component {
   void ReverseRigidHingeJoint();
   void Release() { SetGripPower(grabbingGripPower); }
 
-  // A monster has come into the grab area, and has left it.
+  // A monster has come into the claw, and has left it. The claw holds a set: it is empty only when the last has left.
   void SetMonsterGrabbed(Monster& monster);
-  void RemoveMonsterGrabbed();
+  void RemoveMonsterGrabbed(Monster& monster);
+  const std::vector<Ref<Monster>>& MonstersInClaw() const { return monstersInClaw_; }
   // Calms the monsters for a moment.
   void AddEnergy();
 
@@ -109,6 +110,7 @@ class ClawController : public Component {
   void StopLights();
 
   Ref<GardenSceneController> gameController_;
+  std::vector<Ref<Monster>> monstersInClaw_;
   Ref<Monster> lastMonsterGrabbed_;
   SoundLoop propellerSound_;
   // What the locked grips had before.
