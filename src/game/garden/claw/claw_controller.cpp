@@ -31,6 +31,7 @@ void ClawController::Start() {
   initialConstantForceY_ = holderRB->constantForce.y;
   SetGripPower(grabbingGripPower);
   propellerSound_ = Sound::PlayLoop("drone_propeller", GetNode());
+  BuildContactFlash();
 }
 
 void ClawController::Update() {
@@ -152,6 +153,7 @@ void ClawController::SetMonsterGrabbed(Monster& monster) {
   monsterGrabbed = monster;
   Stop("OnGrabFailed");
   LightDetectedMonster();
+  FlashContact(monster);
   TriggerTutorial("monster_detected");
 }
 

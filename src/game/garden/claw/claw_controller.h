@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/sound_loop.h"
+#include "engine/geometry.h"
 #include "engine/physics/joints.h"
 
 namespace yumblet {
@@ -42,6 +43,8 @@ class ClawController : public Component {
   void SetMonsterGrabbed(Monster& monster);
   void RemoveMonsterGrabbed(Monster& monster);
   const std::vector<Ref<Monster>>& MonstersInClaw() const { return monstersInClaw_; }
+  // Where the claw and what it holds are, in the world. Nothing that shows up during the attempt may cover it.
+  Rect Bounds();
   // Calms the monsters for a moment.
   void AddEnergy();
 
@@ -108,10 +111,14 @@ class ClawController : public Component {
   void LightDetectedMonster();
   void LightLifting();
   void StopLights();
+  void BuildContactFlash();
+  void FlashContact(const Monster& monster);
 
   Ref<GardenSceneController> gameController_;
   std::vector<Ref<Monster>> monstersInClaw_;
   Ref<Monster> lastMonsterGrabbed_;
+  Ref<SpriteRenderer> contactRing_;
+  Ref<SpriteRenderer> contactGlow_;
   SoundLoop propellerSound_;
   // What the locked grips had before.
   std::vector<std::pair<Ref<HingeJoint>, AngleLimits>> initialLimits_;

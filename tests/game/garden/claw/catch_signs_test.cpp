@@ -1,17 +1,25 @@
-// How the claw tells which monsters it holds.
+// How the claw tells which monsters it holds, and how the catch shows what happened to the player.
 
 #include <gmock/gmock.h>
 
 #include <bitset>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/garden/claw/claw_controller.h"
+#include "game/garden/claw/struggle_info.h"
 #include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/scene/garden_banner.h"
+#include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
+#include "support/game/claw_bot.h"
 #include "support/game/garden_steps.h"
 
 namespace yumblet {
 namespace {
+
+using testing::Contains;
 
 constexpr const char* kButton = "Claw Trigger Button";
 // Its struggles are too weak to matter.
@@ -135,6 +143,93 @@ TEST(Claw, ALiftFailsOnlyOnceTheLastMonsterHasLeft) {
   game.Run(2.2F);
   EXPECT_EQ(Garden().gameState, GardenGameState::Failed);
 }
+
+TEST(Claw, TheContactIsSeenAndHeardAtOnce) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, -1, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  SoundSpy sounds;
+  Deliver(0, 0, true);
+  game.Step();
+  EXPECT_THAT(sounds.Take(), Contains("claw_contact"));
+  EXPECT_TRUE(game.IsShowing("contact_ring") && game.IsShowing("contact_glow"));
+  game.Run(1.2F);
+  EXPECT_FALSE(game.IsShowing("contact_ring") || game.IsShowing("contact_glow"));
+}
+
+TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  GardenBanner& banner = *Garden().bigText;
+  const auto heightInView = [&banner] { return banner.GetNode().position.y; };
+  Garden().ShowBigText("Grabbing..", false);
+  game.Step();
+  EXPECT_LT(heightInView(), 0) << "Below the hovering claw";
+  EXPECT_LT(heightInView() + 0.8F, Claw().Bounds().min.y - Camera::Main()->GetNode().WorldPosition().y);
+
+  const auto taken = [](std::vector<float> heights) {
+    return [heights] {
+      const Vec2 view = Camera::Main()->GetNode().WorldPosition();
+      Rect taken = Rect::Around(view + Vec2(0, heights.front()), Vec2(1));
+      for (const float height : heights) taken = taken.Union(Rect::Around(view + Vec2(0, height), Vec2(1)));
+      return std::optional(taken);
+    };
+  };
+  banner.keepClearOf = taken({-2.7F});
+  game.Step();
+  EXPECT_GT(heightInView(), 0) << "Above a claw that is low in the view";
+  banner.keepClearOf = taken({-2.7F, 3.3F});
+  game.Step();
+  EXPECT_LT(heightInView(), 0) << "Low again when there is no room anywhere";
+}
+
+struct Screen {
+  const char* name;
+  Vec2 size;
+};
+
+constexpr Screen kScreens[] = {{"phone", {720, 1280}}, {"small", {360, 800}}};
+
+GameDriverOptions On(const CatchTrial& trial, const Screen& screen) {
+  GameDriverOptions options = trial.Options();
+  options.screen = screen.size;
+  return options;
+}
+
+void Shoot(GameDriver& game, std::string_view moment, const Screen& screen) {
+  game.Screenshot(fmt::format("catch_{}_{}", moment, screen.name));
+}
+
+class CatchGallery : public testing::TestWithParam<Screen> {};
+
+// The moments that the player must read: the contact, the grab and the struggle.
+TEST_P(CatchGallery, TheMomentsThatMatter) {
+  GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, GetParam()));
+  ASSERT_TRUE(BootIntoGarden(game));
+  // Each is shot that many frames after it has come.
+  struct Moment {
+    std::string name;
+    std::function<bool()> isDue;
+    int frames = 0;
+  };
+  std::vector<Moment> due{
+      {"contact", [] { return Claw().monsterGrabbed != nullptr; }},
+      {"contact_ring", [] { return Claw().monsterGrabbed != nullptr; }, 8},
+      {"grabbing", [] { return Claw().clawState == ClawState::Grabbing; }, 30},
+      {"struggle", [] { return Garden().struggleInfo->struggleInfoGO->scale.x > 1; }},
+  };
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    if (due.empty() || !Garden().clawController || !due.front().isDue()) return;
+    if (due.front().frames-- > 0) return;
+    Shoot(game, due.front().name, GetParam());
+    due.erase(due.begin());
+  };
+  EXPECT_EQ(bot.Attempt(), GardenGameState::Succeed);
+  EXPECT_TRUE(due.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, CatchGallery, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yumblet

@@ -1,0 +1,58 @@
+// What the claw makes plain to the player: the moment that a monster comes between its grips, and where it is, so
+// that nothing is drawn over it.
+
+#include "engine/audio/sound.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweener.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/props.h"
+
+namespace yumblet {
+namespace {
+
+constexpr float kFlashSeconds = 0.55F;
+
+}  // namespace
+
+// A ring that opens round the monster that has come in, and a glow round the status light: the light's own blink waits
+// a moment before it turns green, and the contact must show at once.
+void ClawController::BuildContactFlash() {
+  Node& holder = holderRB->GetNode();
+  contactRing_ = AddPicture(holder, "contact_ring", Vec2(0), Depth::kEffects);
+  contactRing_->GetNode().SetActive(false);
+  contactGlow_ = AddPicture(holder, "contact_glow", indicatorLightSprite->GetNode().position, Depth::kClaw + 1);
+  contactGlow_->GetNode().SetActive(false);
+}
+
+void ClawController::FlashContact(const Monster& monster) {
+  Sound::Play("claw_contact");
+  const auto flash = [this](SpriteRenderer& sprite, float fromScale, float toScale, float seconds) {
+    Node& node = sprite.GetNode();
+    Animate(node).Kill();
+    Animate(sprite).Kill();
+    node.SetActive(true);
+    node.scale = Vec2(fromScale);
+    sprite.color = kWhite;
+    Animate(node).Scale(toScale, seconds).SetEase(Ease::OutExpo);
+    Animate(sprite).Fade(0, seconds).OnComplete([&node] { node.SetActive(false); });
+  };
+  contactRing_->GetNode().SetWorldPosition(monster.rb ? monster.rb->Position() : holderRB->Position());
+  flash(*contactRing_, 0.7F, 1.7F, kFlashSeconds);
+  flash(*contactGlow_, 1.6F, 0.8F, 2 * kFlashSeconds);
+}
+
+Rect ClawController::Bounds() {
+  Rect bounds = Rect::Around(holderRB->Position(), Vec2(0));
+  for (const Collider* part : GetNode().GetAllInChildren<Collider>()) {
+    if (!part->isTrigger) bounds = bounds.Union(part->Bounds());
+  }
+  for (const Ref<Monster>& held : monstersInClaw_) {
+    if (const Collider* body = held ? held->GetNode().Get<Collider>() : nullptr) bounds = bounds.Union(body->Bounds());
+  }
+  return bounds;
+}
+
+}  // namespace yumblet
