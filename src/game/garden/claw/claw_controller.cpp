@@ -31,6 +31,7 @@ void ClawController::Start() {
   initialConstantForceY_ = holderRB->constantForce.y;
   SetGripPower(grabbingGripPower);
   propellerSound_ = Sound::PlayLoop("drone_propeller", GetNode());
+  WatchForBumps();
   BuildContactFlash();
 }
 
@@ -152,6 +153,7 @@ void ClawController::SetMonsterGrabbed(Monster& monster) {
   if (std::ranges::find(monstersInClaw_, &monster) == monstersInClaw_.end()) monstersInClaw_.emplace_back(monster);
   monsterGrabbed = monster;
   Stop("OnGrabFailed");
+  slipReason_ = {};
   LightDetectedMonster();
   FlashContact(monster);
   TriggerTutorial("monster_detected");
@@ -169,6 +171,7 @@ void ClawController::RemoveMonsterGrabbed(Monster& monster) {
   monsterGrabbed = nullptr;
   StopLights();
   if (clawState == ClawState::Dropping) LightDropping();
+  if (clawState == ClawState::Grabbing || clawState == ClawState::Lifting) ExplainSlip();
   if (clawState != ClawState::Lifting) return;
   if (IsDevelopmentBuild()) Log::Info("INVOKE GRAB FAILED");
   FailSoon();

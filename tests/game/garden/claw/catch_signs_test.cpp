@@ -5,12 +5,18 @@
 #include <bitset>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "game/core/core.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/claw/struggle_info.h"
 #include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/scene/garden_banner.h"
+#include "game/ui/dialogs/w_info.h"
+#include "game/ui/window_manager.h"
 #include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
 #include "support/game/claw_bot.h"
@@ -58,6 +64,12 @@ void Deliver(int slot, int part, bool begins) {
   } else {
     monster.OnTriggerExit(ClawPart(part));
   }
+}
+
+// The failure notice's message.
+std::string FailureNotice() {
+  const WInfo* const notice = Core::Instance().windowManager->GetWindowController<WInfo>();
+  return notice ? notice->txtMessage->text : "";
 }
 
 void ExpectHeld(const Touch& touch, size_t step) {
@@ -198,6 +210,107 @@ GameDriverOptions On(const CatchTrial& trial, const Screen& screen) {
 void Shoot(GameDriver& game, std::string_view moment, const Screen& screen) {
   game.Screenshot(fmt::format("catch_{}_{}", moment, screen.name));
 }
+
+// Lets the bot play, and does something once when the lift has carried the monster above that height.
+GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    const bool isDue = Garden().clawController && Claw().clawState == ClawState::Lifting && Claw().monsterGrabbed &&
+                       Claw().monsterGrabbed->rb->Position().y > height;
+    if (isDue && meddle) std::exchange(meddle, {})();
+  };
+  return bot.Attempt();
+}
+
+// A rock just above the rising claw, for its propeller to strike.
+void PutLedgeAboveClaw() {
+  Node& rock = Node::Create("Overhang");
+  rock.layer = Layers::kCliff;
+  rock.position = Claw().holderRB->Position() + Vec2(0.3F, 1.4F);
+  rock.Add<Collider>(Shape::Box({1.4F, 0.3F}));
+}
+
+struct Mishap {
+  const char* name;
+  // What happens to the rising claw. In the end its grips open, so that the monster surely drops.
+  std::function<void(GameDriver&)> during;
+  const char* reason;
+};
+
+const Mishap kMishaps[] = {
+    {"slipped", [](GameDriver&) { Claw().Release(); }, "It slipped away!"},
+    {"ledge",
+     [](GameDriver& game) {
+       PutLedgeAboveClaw();
+       ASSERT_TRUE(game.RunUntil([] { return Claw().holderRB->Velocity().y < 0; }, 1)) << "No bounce";
+       Claw().Release();
+     },
+     "The claw hit a ledge!"},
+    {"firefly",
+     [](GameDriver& game) {
+       Node& firefly = Templates::Instantiate("firefly");
+       firefly.position = Claw().holderRB->Position() + Vec2(0.9F, 0);
+       // It stops when it bursts.
+       ASSERT_TRUE(game.RunUntil([&firefly] { return !firefly.Get<Rigidbody>(); }, 1)) << "No blast";
+       Claw().Release();
+     },
+     "A firefly blew it away!"},
+};
+
+class MishapGallery : public testing::TestWithParam<std::tuple<Mishap, Screen>> {};
+
+TEST_P(MishapGallery, IsNamedWhenItHappensAndInTheFailureNotice) {
+  const auto& [mishap, screen] = GetParam();
+  GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, screen));
+  ASSERT_TRUE(BootIntoGarden(game));
+  bool wasNamedAtOnce = false;
+  const Action meddle = [&] {
+    mishap.during(game);
+    wasNamedAtOnce = game.RunUntil([&] { return game.IsTextShowing(mishap.reason); }, 6);
+    game.Run(0.5F);
+    Shoot(game, mishap.name, screen);
+  };
+  ASSERT_EQ(AttemptWith(game, 0.5F, meddle), GardenGameState::Failed);
+  EXPECT_TRUE(wasNamedAtOnce);
+  game.Run(0.8F);
+  EXPECT_THAT(FailureNotice(), testing::StartsWith(fmt::format("<color=\"red\">{}</color>", mishap.reason)));
+  Shoot(game, fmt::format("failed_{}", mishap.name), screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, MishapGallery,
+                         testing::Combine(testing::ValuesIn(kMishaps), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).name);
+                         });
+
+class EmptyLiftGallery : public testing::TestWithParam<std::tuple<bool, Screen>> {};
+
+TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
+  const auto& [waits, screen] = GetParam();
+  GameDriverOptions options = On(CatchTrial(), screen);
+  // The claw stops at the bottom of the first stage, and rests there.
+  options.player->playerLevel = 6;
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kButton);
+  if (!waits) {
+    game.Run(1.2F);
+    ASSERT_TRUE(game.Tap(kButton));
+    game.Run(0.6F);
+    Shoot(game, "grabbing_empty", screen);
+  }
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Failed; }, 40));
+  game.Run(0.8F);
+  EXPECT_THAT(FailureNotice(), testing::HasSubstr(waits ? "Time's up!" : "Nothing in the claw!"));
+  EXPECT_TRUE(game.IsTextShowing("Oops! Better luck next time!"));
+  Shoot(game, waits ? "failed_time_up" : "failed_empty", screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param) ? "waits" : "grabs",
+                                              std::get<1>(info.param).name);
+                         });
 
 class CatchGallery : public testing::TestWithParam<Screen> {};
 
