@@ -299,6 +299,11 @@ TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
     game.Run(0.6F);
     Shoot(game, "grabbing_empty", screen);
   }
+  if (waits) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("2"); }, 40));
+    game.Run(0.4F);
+    Shoot(game, "countdown", screen);
+  }
   ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Failed; }, 40));
   game.Run(0.8F);
   EXPECT_THAT(FailureNotice(), testing::HasSubstr(waits ? "Time's up!" : "Nothing in the claw!"));
@@ -314,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(
 
 class CatchGallery : public testing::TestWithParam<Screen> {};
 
-// The moments that the player must read: the contact, the grab and the struggle.
+// The moments that the player must read: the contact, the grab, the struggle and the catch.
 TEST_P(CatchGallery, TheMomentsThatMatter) {
   GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, GetParam()));
   ASSERT_TRUE(BootIntoGarden(game));
@@ -339,6 +344,8 @@ TEST_P(CatchGallery, TheMomentsThatMatter) {
   };
   EXPECT_EQ(bot.Attempt(), GardenGameState::Succeed);
   EXPECT_TRUE(due.empty());
+  game.Run(0.6F);
+  Shoot(game, "caught", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Claw, CatchGallery, testing::ValuesIn(kScreens),
