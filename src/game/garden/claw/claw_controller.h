@@ -128,6 +128,7 @@ class ClawController : public Component {
   Ref<Monster> lastMonsterGrabbed_;
   Ref<SpriteRenderer> contactRing_;
   Ref<SpriteRenderer> contactGlow_;
+  double lastFlashTime_ = -1;
   ClawKnock lastKnock_ = ClawKnock::None;
   double lastKnockTime_ = -1;
   // Why the last monster got out of the closing or rising claw; empty while none has.

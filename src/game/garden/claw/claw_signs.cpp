@@ -51,6 +51,9 @@ void ClawController::BuildContactFlash() {
 }
 
 void ClawController::FlashContact(const Monster& monster) {
+  // A monster at the edge of the grips may come and go many times a second; one flash tells of them all.
+  if (Time::Now() - lastFlashTime_ < kFlashSeconds) return;
+  lastFlashTime_ = Time::Now();
   Sound::Play("claw_contact");
   const auto flash = [this](SpriteRenderer& sprite, float fromScale, float toScale, float seconds) {
     Node& node = sprite.GetNode();
