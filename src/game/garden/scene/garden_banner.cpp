@@ -46,6 +46,8 @@ void GardenBanner::Show(std::string message, bool showStar) {
 }
 
 void GardenBanner::LateUpdate() {
+  // Once it has faded away there is nothing to place.
+  if (!GetNode().IsActive() || (background->color.a <= 0 && text->color.a <= 0)) return;
   const float scale = closeUp ? closeUp() : 1;
   GetNode().scale = Vec2(scale);
   const std::optional<Rect> keepClear = keepClearOf ? keepClearOf() : std::nullopt;
