@@ -1,5 +1,7 @@
 #include "game/garden/claw/claw_controller.h"
 
+#include <algorithm>
+
 #include "base/build_info.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
@@ -29,6 +31,8 @@ void ClawController::Start() {
   initialConstantForceY_ = holderRB->constantForce.y;
   SetGripPower(grabbingGripPower);
   propellerSound_ = Sound::PlayLoop("drone_propeller", GetNode());
+  WatchForBumps();
+  BuildContactFlash();
 }
 
 void ClawController::Update() {
@@ -118,7 +122,9 @@ void ClawController::Lift() {
   SetGripPower(-liftingGripPower);
   if (rigidHingeJointOnLift) LockGrips();
   if (monsterGrabbed) {
-    monsterGrabbed->Lifted();
+    for (const Ref<Monster>& held : monstersInClaw_) {
+      if (held) held->Lifted();
+    }
     LightLifting();
   } else {
     FailSoon();
@@ -144,17 +150,28 @@ void ClawController::StopClaw() {
 }
 
 void ClawController::SetMonsterGrabbed(Monster& monster) {
+  if (std::ranges::find(monstersInClaw_, &monster) == monstersInClaw_.end()) monstersInClaw_.emplace_back(monster);
   monsterGrabbed = monster;
   Stop("OnGrabFailed");
+  slipReason_ = {};
   LightDetectedMonster();
+  FlashContact(monster);
   TriggerTutorial("monster_detected");
 }
 
-void ClawController::RemoveMonsterGrabbed() {
+void ClawController::RemoveMonsterGrabbed(Monster& monster) {
+  std::erase_if(monstersInClaw_, [&monster](const Ref<Monster>& held) { return !held || held == &monster; });
+  lastMonsterGrabbed_ = monster;
+  // Another one is still between the grips, and the claw holds on to that.
+  if (!monstersInClaw_.empty()) {
+    if (!monsterGrabbed || monsterGrabbed == &monster) monsterGrabbed = monstersInClaw_.back();
+    return;
+  }
   if (IsDevelopmentBuild()) Log::Info("Remove Monster Grabbed!");
-  lastMonsterGrabbed_ = std::exchange(monsterGrabbed, nullptr);
+  monsterGrabbed = nullptr;
   StopLights();
   if (clawState == ClawState::Dropping) LightDropping();
+  if (clawState == ClawState::Grabbing || clawState == ClawState::Lifting) ExplainSlip();
   if (clawState != ClawState::Lifting) return;
   if (IsDevelopmentBuild()) Log::Info("INVOKE GRAB FAILED");
   FailSoon();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/sound_loop.h"
+#include "engine/geometry.h"
 #include "engine/physics/joints.h"
 
 namespace yumblet {
@@ -15,6 +16,8 @@ class SpriteRenderer;
 struct Finger;
 
 enum class ClawState { Idle, Dropping, Grabbing, Lifting };
+// What hit the claw: a ledge or the ground, or a firefly's blast.
+enum class ClawKnock { None, Ledge, Blast };
 
 // Flies the claw drone through its one attempt: it hovers, sinks, closes its grips and rises. Nothing ties a monster to
 // it; what stays between the grips is held by them alone.
@@ -38,9 +41,17 @@ class ClawController : public Component {
   void ReverseRigidHingeJoint();
   void Release() { SetGripPower(grabbingGripPower); }
 
-  // A monster has come into the grab area, and has left it.
+  // A monster has come into the claw, and has left it. The claw holds a set: it is empty only when the last has left.
   void SetMonsterGrabbed(Monster& monster);
-  void RemoveMonsterGrabbed();
+  void RemoveMonsterGrabbed(Monster& monster);
+  const std::vector<Ref<Monster>>& MonstersInClaw() const { return monstersInClaw_; }
+  // Something hard has knocked the claw: a monster that slips out soon after was knocked out. A ledge counts only on
+  // the way up.
+  void NoteKnock(ClawKnock knock);
+  // Why the attempt fails, in the player's words: what the failure notice leads with.
+  std::string_view FailureReason() const;
+  // Where the claw and what it holds are, in the world. Nothing that shows up during the attempt may cover it.
+  Rect Bounds();
   // Calms the monsters for a moment.
   void AddEnergy();
 
@@ -107,9 +118,21 @@ class ClawController : public Component {
   void LightDetectedMonster();
   void LightLifting();
   void StopLights();
+  void WatchForBumps();
+  void BuildContactFlash();
+  void FlashContact(const Monster& monster);
+  void ExplainSlip();
 
   Ref<GardenSceneController> gameController_;
+  std::vector<Ref<Monster>> monstersInClaw_;
   Ref<Monster> lastMonsterGrabbed_;
+  Ref<SpriteRenderer> contactRing_;
+  Ref<SpriteRenderer> contactGlow_;
+  double lastFlashTime_ = -1;
+  ClawKnock lastKnock_ = ClawKnock::None;
+  double lastKnockTime_ = -1;
+  // Why the last monster got out of the closing or rising claw; empty while none has.
+  std::string_view slipReason_;
   SoundLoop propellerSound_;
   // What the locked grips had before.
   std::vector<std::pair<Ref<HingeJoint>, AngleLimits>> initialLimits_;

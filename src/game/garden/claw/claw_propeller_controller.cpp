@@ -19,7 +19,9 @@ void ClawPropellerController::OnCollisionEnter(const Collision& collision) {
   Rigidbody& propeller = *GetNode().Get<Rigidbody>();
   const Vec2 push = Normalized(propeller.Position() - collision.point) * kBounceForce;
   propeller.AddForce(push);
-  GetNode().GetInParent<ClawController>()->holderRB->AddForce(3.F * push);
+  ClawController& claw = *GetNode().GetInParent<ClawController>();
+  claw.holderRB->AddForce(3.F * push);
+  if (other.layer == Layers::kCliff) claw.NoteKnock(ClawKnock::Ledge);
   if (Rigidbody* const hit = collision.other.AttachedBody()) hit->AddForce(-push);
 
   PlayBurst({.sprite = "star_particle",

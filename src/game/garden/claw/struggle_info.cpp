@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "engine/audio/sound.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweener.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/garden_scene_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
 
@@ -15,6 +18,10 @@ namespace {
 
 // Weak, medium and strong.
 constexpr std::array kPowerColors{Color::Hex(0x6fe05a), Color::Hex(0xffc531), Color::Hex(0xff4560)};
+
+// The popup's size at scale 1, in the world, and the room it keeps from the claw.
+constexpr float kPopupRadius = 0.5F;
+constexpr float kPopupMargin = 0.1F;
 
 Color ColorOf(float strength) { return kPowerColors.at(strength < 4 ? 0 : strength < 9 ? 1 : 2); }
 
@@ -67,10 +74,25 @@ void StruggleInfo::StopMoving() {
   Animate(struggleInfoGO).Kill();
 }
 
+// Under the claw and what it holds, so as to hide neither; above them when that would be out of view.
 void StruggleInfo::LateUpdate() {
   if (!struggleInfoGO->IsActive() || !transformToFollow_) return;
   const Vec2 at = transformToFollow_->WorldPosition();
-  struggleInfoGO->SetWorldPosition({at.x, std::min(at.y + (at.y < -32 ? 0.9F : -0.9F), 5.F)});
+  if (!claw_) {
+    const GardenSceneController* const garden = GardenSceneController::Find();
+    if (garden) claw_ = garden->clawController;
+  }
+  ClawController* const claw = claw_.Get();
+  const Camera* const camera = Camera::Main();
+  if (!claw || !camera) {
+    struggleInfoGO->SetWorldPosition({at.x, std::min(at.y + (at.y < -32 ? 0.9F : -0.9F), 5.F)});
+    return;
+  }
+  const Rect clear = claw->Bounds();
+  const float reach = kPopupRadius * struggleInfoGO->scale.y + kPopupMargin;
+  const float viewBottom = camera->GetNode().WorldPosition().y - camera->orthographicSize;
+  const float below = clear.min.y - reach;
+  struggleInfoGO->SetWorldPosition({at.x, below - reach > viewBottom ? below : clear.max.y + reach});
 }
 
 StruggleInfo& BuildStruggleInfo(Node& parent) {

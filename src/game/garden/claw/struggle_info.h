@@ -5,6 +5,7 @@
 
 namespace yumblet {
 
+class ClawController;
 class SpriteRenderer;
 
 // The popup that follows a lifted monster and shows how hard, and which way, it is about to bump.
@@ -28,6 +29,7 @@ class StruggleInfo : public Component {
   void StopMoving();
 
   Ref<Node> transformToFollow_;
+  Ref<ClawController> claw_;
 };
 
 // Adds the popup to the world, at the height to which the camera rises when an attempt starts.

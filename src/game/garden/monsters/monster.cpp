@@ -20,6 +20,8 @@ namespace yumblet {
 namespace {
 
 constexpr float kHomeScale = 1.5F;
+// Where an emote is drawn when the monster is in the claw, from the point above the monster where it stands.
+constexpr Vec2 kBesideTheClaw{1.25F, 0.35F};
 // This far below the camera's deepest place, a monster has left the view for good.
 constexpr float kOutOfSight = 7.4F;
 
@@ -85,6 +87,12 @@ bool Monster::HasGroundAt(float offsetX) const {
 
 void Monster::ShowEmote(std::string_view emote) {
   InstantiateAsync(fmt::format("emote_{}", emote), nullptr, [this](Node& bubble) {
+    // Above a monster in the claw stands the claw's body with its light, which the bubble must leave in view: the
+    // picture moves aside, towards the middle of the garden.
+    if (isInsideClawDrone && !bubble.Children().empty()) {
+      const float side = GetNode().WorldPosition().x > 0 ? -1.F : 1.F;
+      bubble.Children().front()->position = kBesideTheClaw * Vec2(side, 1);
+    }
     auto& follower = bubble.Add<Follower>(GetNode(), Vec2(0, 1.2F));
     follower.Invoke(RealSeconds(2.5F), [&bubble] { bubble.Destroy(); });
   });

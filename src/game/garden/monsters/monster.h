@@ -56,7 +56,8 @@ class Monster : public Component, public ContactListener, public MonsterRules {
   // Drops the item, which settles the gain when it is picked up.
   void Produce(const CurrencyData& prizeData, const PendingChange& gain) const;
 
-  // The overlaps of all monsters with the claw's grab area and with the finish line.
+  // The overlaps of all monsters with the claw's parts and with the finish line. Whether one monster is in the claw is
+  // its own count's business: these tell only whether any is.
   static inline int totalColliderEnteringClawTrigger = 0;
   static inline int totalColliderEnteringTargetLine = 0;
 
@@ -118,6 +119,8 @@ class Monster : public Component, public ContactListener, public MonsterRules {
   Ref<Collider> flyArea_;
   // Only while it is dragged in the home.
   Ref<TargetJoint> tj_;
+  // The claw's parts that overlap this monster.
+  int clawPartsInside_ = 0;
   bool fallingSFXPlayed_ = false;
   bool shockedEmoteShown_ = false;
   bool isZoomed_ = false;

@@ -37,8 +37,9 @@ void Monster::OnTriggerExit(Collider& other) {
   const Node& node = other.GetNode();
   if (node.tag == kClawTag) {
     --totalColliderEnteringClawTrigger;
+    clawPartsInside_ = std::max(clawPartsInside_ - 1, 0);
     if (IsDevelopmentBuild()) Log::Info("totalCollider: {} tag: {}", totalColliderEnteringClawTrigger, node.tag);
-    if (totalColliderEnteringClawTrigger <= 0 && isInsideClawDrone) OnLeftClaw();
+    if (clawPartsInside_ == 0 && isInsideClawDrone) OnLeftClaw();
   } else if (node.name == kFinishLineName) {
     OnLeftFinishLine(node.WorldPosition().y);
   }
@@ -47,11 +48,11 @@ void Monster::OnTriggerExit(Collider& other) {
 void Monster::OnEnteredClaw(Collider& clawPart) {
   ++totalColliderEnteringClawTrigger;
   if (IsDevelopmentBuild()) Log::Info("totalCollider: {}", totalColliderEnteringClawTrigger);
-  // A second monster needs these too, for it may be the last to leave.
   clawController_ = clawPart.GetNode().GetInParent<ClawController>();
   struggleInfo_ = gardenGameController->struggleInfo;
   isInsideClawDrone = true;
-  if (totalColliderEnteringClawTrigger != 1) return;
+  // Each monster counts for itself, so that another one at the claw neither keeps it in nor lets it out.
+  if (++clawPartsInside_ != 1) return;
 
   clawController_->SetMonsterGrabbed(*this);
   Stop("IdleCor");
@@ -65,10 +66,12 @@ void Monster::OnEnteredClaw(Collider& clawPart) {
 
 void Monster::OnLeftClaw() {
   if (IsDevelopmentBuild()) Log::Info("stop struggle: {}", GetNode().name);
+  // The power popup is the struggling monster's, which need not be this one.
+  const bool wasStruggling = state == MonsterState::Struggle;
   for (const char* routine : {"PanicCor", "StruggleCor", "IdleCor"}) Stop(routine);
   if (!IsCatchComplete()) StartRoutine("IdleCor", IdleCor());
-  struggleInfo_->HideStruggleInfo();
-  clawController_->RemoveMonsterGrabbed();
+  if (wasStruggling) struggleInfo_->HideStruggleInfo();
+  clawController_->RemoveMonsterGrabbed(*this);
 
   const bool hasEscaped = clawController_->clawState == ClawState::Lifting && !IsCatchComplete();
   if (hasEscaped) {

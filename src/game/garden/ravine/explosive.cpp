@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweener.h"
+#include "game/garden/claw/claw_controller.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
@@ -87,7 +88,9 @@ void Explosive::PushNeighbours() const {
     if (collider->isTrigger || !body || body->GetNode().Get<Explosive>()) continue;
     const Vec2 away = body->Position() - rb_->Position();
     const float share = 1 - glm::length(away) / kExplosionRadius;
-    if (share > 0) body->AddForce(Normalized(away) * kExplosionForce * share);
+    if (share <= 0) continue;
+    body->AddForce(Normalized(away) * kExplosionForce * share);
+    if (ClawController* const claw = body->GetNode().GetInParent<ClawController>()) claw->NoteKnock(ClawKnock::Blast);
   }
 }
 

@@ -121,9 +121,13 @@ void GardenSceneController::OnLevelFailed(Monster* lastGrabbedMonster) {
   clawControlPanelController->SetActive(false);
   Sound::Play(teased ? "failed_tease" : "failed");
   const std::string tip = GameTextUtilities::ReplaceVariables(Random().Pick(TipsData::Instance().Rows)._Tips);
-  core.windowManager->ShowInfo(fmt::format("Oops! Better luck next time!\n\n\n<color=\"orange\">Tips: {}</color>", tip),
-                               "Failed",
-                               /*useAnim=*/true, WhileAlive([this] { RestartLevel(true); }));
+  // The notice leads with what went wrong, which the player may have missed in the moment.
+  const std::string_view reason = clawController ? clawController->FailureReason() : "";
+  core.windowManager->ShowInfo(
+      fmt::format("<color=\"red\">{}</color>\n\nOops! Better luck next time!\n\n\n<color=\"orange\">Tips: {}</color>",
+                  reason, tip),
+      "Failed",
+      /*useAnim=*/true, WhileAlive([this] { RestartLevel(true); }));
 
   UseUpAttemptWithoutFireflies();
   ++sessionConsecutiveFailCount;

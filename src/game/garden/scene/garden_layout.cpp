@@ -5,6 +5,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/text/text.h"
+#include "game/garden/claw/claw_controller.h"
 #include "game/garden/claw/claw_templates.h"
 #include "game/garden/claw/struggle_info.h"
 #include "game/garden/garden_scene_controller.h"
@@ -63,7 +64,18 @@ void BuildCameras(Node& root, GardenSceneController& garden) {
 
   garden.zoomPS = BuildZoomStreaks(node);
   garden.countdown = BuildBanner(node, "Countdown", 150, 96);
-  garden.bigText = BuildBanner(node, "Big Text", 500, 84);
+  garden.bigText = BuildBanner(node, "Big Text", 600, 84);
+  for (GardenBanner* banner : {&*garden.countdown, &*garden.bigText}) {
+    banner->keepClearOf = [garden = Ref(garden)]() -> std::optional<Rect> {
+      if (!garden || !garden->clawController) return std::nullopt;
+      return garden->clawController->Bounds();
+    };
+    banner->closeUp = [garden = Ref(garden)] {
+      const Camera* const camera = Camera::Main();
+      const bool isKnown = garden && camera && garden->normalCamOrthographicSize > 0;
+      return isKnown ? camera->orthographicSize / garden->normalCamOrthographicSize : 1.F;
+    };
+  }
 }
 
 void BuildInfoLabel(Node& root, GardenSceneController& garden) {

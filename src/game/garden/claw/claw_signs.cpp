@@ -1,0 +1,106 @@
+// What the claw makes plain to the player: the moment that a monster comes between its grips, why an attempt failed,
+// and where it is, so that nothing is drawn over it.
+
+#include "engine/audio/sound.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweener.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/garden_scene_controller.h"
+#include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/props.h"
+
+namespace yumblet {
+namespace {
+
+// A monster that slips out this soon after a knock was knocked out.
+constexpr double kKnockMemory = 1;
+constexpr float kFlashSeconds = 0.55F;
+
+// Tells the claw when one of its parts strikes a ledge or the floor. The propeller says so itself, with its bounce.
+class ClawBumpWatcher : public Component, public ContactListener {
+ public:
+  explicit ClawBumpWatcher(ClawController& claw) : claw_(claw) {}
+
+ private:
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.other.GetNode().layer == Layers::kCliff && claw_) claw_->NoteKnock(ClawKnock::Ledge);
+  }
+
+  Ref<ClawController> claw_;
+};
+
+}  // namespace
+
+void ClawController::WatchForBumps() {
+  holderRB->GetNode().Add<ClawBumpWatcher>(*this);
+  for (const auto* grips : {&leftGrips, &rightGrips}) {
+    for (const Ref<HingeJoint>& grip : *grips) grip->GetNode().Add<ClawBumpWatcher>(*this);
+  }
+}
+
+// A ring that opens round the monster that has come in, and a glow round the status light: the light's own blink waits
+// a moment before it turns green, and the contact must show at once.
+void ClawController::BuildContactFlash() {
+  Node& holder = holderRB->GetNode();
+  contactRing_ = AddPicture(holder, "contact_ring", Vec2(0), Depth::kEffects);
+  contactRing_->GetNode().SetActive(false);
+  contactGlow_ = AddPicture(holder, "contact_glow", indicatorLightSprite->GetNode().position, Depth::kClaw + 1);
+  contactGlow_->GetNode().SetActive(false);
+}
+
+void ClawController::FlashContact(const Monster& monster) {
+  // A monster at the edge of the grips may come and go many times a second; one flash tells of them all.
+  if (Time::Now() - lastFlashTime_ < kFlashSeconds) return;
+  lastFlashTime_ = Time::Now();
+  Sound::Play("claw_contact");
+  const auto flash = [this](SpriteRenderer& sprite, float fromScale, float toScale, float seconds) {
+    Node& node = sprite.GetNode();
+    Animate(node).Kill();
+    Animate(sprite).Kill();
+    node.SetActive(true);
+    node.scale = Vec2(fromScale);
+    sprite.color = kWhite;
+    Animate(node).Scale(toScale, seconds).SetEase(Ease::OutExpo);
+    Animate(sprite).Fade(0, seconds).OnComplete([&node] { node.SetActive(false); });
+  };
+  contactRing_->GetNode().SetWorldPosition(monster.rb ? monster.rb->Position() : holderRB->Position());
+  flash(*contactRing_, 0.7F, 1.7F, kFlashSeconds);
+  flash(*contactGlow_, 1.6F, 0.8F, 2 * kFlashSeconds);
+}
+
+void ClawController::NoteKnock(ClawKnock knock) {
+  // On the way down the grips may well touch the ledge that the monster stands on.
+  if (knock == ClawKnock::Ledge && clawState != ClawState::Lifting) return;
+  lastKnock_ = knock;
+  lastKnockTime_ = Time::Now();
+}
+
+// The last monster has got out of the closing or rising claw. Said at once while it rises, since the failure that
+// follows is what the player must understand.
+void ClawController::ExplainSlip() {
+  const bool isKnocked = lastKnockTime_ >= 0 && Time::Now() - lastKnockTime_ < kKnockMemory;
+  slipReason_ = !isKnocked                       ? "It slipped away!"
+                : lastKnock_ == ClawKnock::Blast ? "A firefly blew it away!"
+                                                 : "The claw hit a ledge!";
+  if (clawState == ClawState::Lifting && IsPlayStarted()) gameController_->ShowBigText(std::string(slipReason_), false);
+}
+
+std::string_view ClawController::FailureReason() const {
+  if (!slipReason_.empty()) return slipReason_;
+  return timesUp_ ? "Time's up!" : "Nothing in the claw!";
+}
+
+Rect ClawController::Bounds() {
+  Rect bounds = Rect::Around(holderRB->Position(), Vec2(0));
+  for (const Collider* part : GetNode().GetAllInChildren<Collider>()) {
+    if (!part->isTrigger) bounds = bounds.Union(part->Bounds());
+  }
+  for (const Ref<Monster>& held : monstersInClaw_) {
+    if (const Collider* body = held ? held->GetNode().Get<Collider>() : nullptr) bounds = bounds.Union(body->Bounds());
+  }
+  return bounds;
+}
+
+}  // namespace yumblet

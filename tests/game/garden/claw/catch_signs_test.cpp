@@ -1,0 +1,355 @@
+// How the claw tells which monsters it holds, and how the catch shows what happened to the player.
+
+#include <gmock/gmock.h>
+
+#include <bitset>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "game/core/core.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/claw/struggle_info.h"
+#include "game/garden/monsters/monster.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/scene/garden_banner.h"
+#include "game/ui/dialogs/w_info.h"
+#include "game/ui/window_manager.h"
+#include "support/engine/sound_spy.h"
+#include "support/game/catch_trial.h"
+#include "support/game/claw_bot.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+using testing::Contains;
+
+constexpr const char* kButton = "Claw Trigger Button";
+// Its struggles are too weak to matter.
+constexpr int kMeekMonster = 5;
+
+ClawController& Claw() { return *Garden().clawController; }
+Monster& MonsterIn(int slot) { return *Garden().monstersGOs.at(slot)->Get<Monster>(); }
+
+bool StartAttempt(GameDriver& game) {
+  return BootIntoGarden(game) && game.Tap(kButton) &&
+         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+}
+
+// Two of the claw's parts that a monster may overlap: the grab area between the grips, and a grip.
+Collider& ClawPart(int part) {
+  for (Collider* collider : Claw().GetNode().GetAllInChildren<Collider>()) {
+    if (collider->isTrigger == (part == 0)) return *collider;
+  }
+  throw std::logic_error("The claw has no such part");
+}
+
+// One overlap beginning or ending, as physics reports it to the monster.
+struct Touch {
+  int monster;
+  int part;
+  bool begins;
+  // Which monsters are in the claw afterwards, one bit each, and which one it names as grabbed (-1 for none).
+  std::bitset<2> inside;
+  int grabbed;
+};
+
+void Deliver(int slot, int part, bool begins) {
+  ContactListener& monster = MonsterIn(slot);
+  if (begins) {
+    monster.OnTriggerEnter(ClawPart(part));
+  } else {
+    monster.OnTriggerExit(ClawPart(part));
+  }
+}
+
+// The failure notice's message.
+std::string FailureNotice() {
+  const WInfo* const notice = Core::Instance().windowManager->GetWindowController<WInfo>();
+  return notice ? notice->txtMessage->text : "";
+}
+
+void ExpectHeld(const Touch& touch, size_t step) {
+  std::bitset<2> held;
+  for (const Ref<Monster>& monster : Claw().MonstersInClaw()) held.set(monster == &MonsterIn(0) ? 0 : 1);
+  EXPECT_EQ(held, touch.inside) << "after step " << step;
+  for (int slot = 0; slot < 2; ++slot) {
+    EXPECT_EQ(MonsterIn(slot).isInsideClawDrone, touch.inside[slot]) << "monster " << slot << " after step " << step;
+    EXPECT_EQ(MonsterIn(slot).state == MonsterState::Idle, !touch.inside[slot]) << slot << " after step " << step;
+  }
+  const Monster* const grabbed = touch.grabbed < 0 ? nullptr : &MonsterIn(touch.grabbed);
+  EXPECT_EQ(Claw().monsterGrabbed.Get(), grabbed) << "after step " << step;
+}
+
+struct Order {
+  const char* name;
+  std::vector<Touch> touches;
+};
+
+class EveryOrder : public testing::TestWithParam<Order> {};
+
+TEST_P(EveryOrder, OfEnteringAndLeavingEndsRight) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, 0, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  for (size_t step = 0; step < GetParam().touches.size(); ++step) {
+    const Touch& touch = GetParam().touches[step];
+    Deliver(touch.monster, touch.part, touch.begins);
+    game.Step();
+    ExpectHeld(GetParam().touches[step], step);
+  }
+  EXPECT_EQ(Monster::totalColliderEnteringClawTrigger, 0);
+}
+
+// Monsters 0 and 1, parts 0 and 1: {monster, part, begins, then inside, then grabbed}.
+INSTANTIATE_TEST_SUITE_P(
+    Claw, EveryOrder,
+    testing::Values(
+        Order{"FirstInFirstOut",
+              {{0, 0, true, 0b01, 0}, {1, 0, true, 0b11, 1}, {0, 0, false, 0b10, 1}, {1, 0, false, 0b00, -1}}},
+        Order{"FirstInLastOut",
+              {{0, 0, true, 0b01, 0}, {1, 0, true, 0b11, 1}, {1, 0, false, 0b01, 0}, {0, 0, false, 0b00, -1}}},
+        Order{"OneMonsterOnTwoParts",
+              {{0, 0, true, 0b01, 0}, {0, 1, true, 0b01, 0}, {0, 0, false, 0b01, 0}, {0, 1, false, 0b00, -1}}},
+        Order{"TheOtherBrushesPast",
+              {{0, 0, true, 0b01, 0},
+               {0, 1, true, 0b01, 0},
+               {1, 1, true, 0b11, 1},
+               {1, 1, false, 0b01, 0},
+               {0, 1, false, 0b01, 0},
+               {0, 0, false, 0b00, -1}}},
+        Order{"InterleavedOnBothParts",
+              {{0, 1, true, 0b01, 0},
+               {1, 0, true, 0b11, 1},
+               {0, 0, true, 0b11, 1},
+               {1, 1, true, 0b11, 1},
+               {0, 1, false, 0b11, 1},
+               {1, 0, false, 0b11, 1},
+               {1, 1, false, 0b01, 0},
+               {0, 0, false, 0b00, -1}}},
+        Order{"OutAndBackIn",
+              {{1, 0, true, 0b10, 1},
+               {1, 0, false, 0b00, -1},
+               {0, 0, true, 0b01, 0},
+               {1, 0, true, 0b11, 1},
+               {0, 0, false, 0b10, 1},
+               {1, 0, false, 0b00, -1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Claw, ALiftFailsOnlyOnceTheLastMonsterHasLeft) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, 0, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kButton);
+  game.Run(1.2F);
+  ASSERT_TRUE(game.Tap(kButton));
+  ASSERT_TRUE(game.RunUntil([] { return Claw().clawState == ClawState::Lifting; }, 3));
+  Deliver(0, 0, true);
+  Deliver(1, 0, true);
+  Deliver(0, 0, false);
+  game.Run(3);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started) << "The claw still holds one";
+  EXPECT_EQ(Time::scale, 1) << "Only a held monster slows the game";
+  Deliver(1, 0, false);
+  game.Run(2.2F);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Failed);
+}
+
+TEST(Claw, TheContactIsSeenAndHeardAtOnce) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, -1, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  SoundSpy sounds;
+  Deliver(0, 0, true);
+  game.Step();
+  EXPECT_THAT(sounds.Take(), Contains("claw_contact"));
+  EXPECT_TRUE(game.IsShowing("contact_ring") && game.IsShowing("contact_glow"));
+  game.Run(1.2F);
+  EXPECT_FALSE(game.IsShowing("contact_ring") || game.IsShowing("contact_glow"));
+}
+
+TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  GardenBanner& banner = *Garden().bigText;
+  const auto heightInView = [&banner] { return banner.GetNode().position.y; };
+  Garden().ShowBigText("Grabbing..", false);
+  game.Step();
+  EXPECT_LT(heightInView(), 0) << "Below the hovering claw";
+  EXPECT_LT(heightInView() + 0.8F, Claw().Bounds().min.y - Camera::Main()->GetNode().WorldPosition().y);
+
+  const auto taken = [](std::vector<float> heights) {
+    return [heights] {
+      const Vec2 view = Camera::Main()->GetNode().WorldPosition();
+      Rect taken = Rect::Around(view + Vec2(0, heights.front()), Vec2(1));
+      for (const float height : heights) taken = taken.Union(Rect::Around(view + Vec2(0, height), Vec2(1)));
+      return std::optional(taken);
+    };
+  };
+  banner.keepClearOf = taken({-2.7F});
+  game.Step();
+  EXPECT_GT(heightInView(), 0) << "Above a claw that is low in the view";
+  banner.keepClearOf = taken({-2.7F, 3.3F});
+  game.Step();
+  EXPECT_LT(heightInView(), 0) << "Low again when there is no room anywhere";
+}
+
+struct Screen {
+  const char* name;
+  Vec2 size;
+};
+
+constexpr Screen kScreens[] = {{"phone", {720, 1280}}, {"small", {360, 800}}};
+
+GameDriverOptions On(const CatchTrial& trial, const Screen& screen) {
+  GameDriverOptions options = trial.Options();
+  options.screen = screen.size;
+  return options;
+}
+
+void Shoot(GameDriver& game, std::string_view moment, const Screen& screen) {
+  game.Screenshot(fmt::format("catch_{}_{}", moment, screen.name));
+}
+
+// Lets the bot play, and does something once when the lift has carried the monster above that height.
+GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    const bool isDue = Garden().clawController && Claw().clawState == ClawState::Lifting && Claw().monsterGrabbed &&
+                       Claw().monsterGrabbed->rb->Position().y > height;
+    if (isDue && meddle) std::exchange(meddle, {})();
+  };
+  return bot.Attempt();
+}
+
+// A rock just above the rising claw, for its propeller to strike.
+void PutLedgeAboveClaw() {
+  Node& rock = Node::Create("Overhang");
+  rock.layer = Layers::kCliff;
+  rock.position = Claw().holderRB->Position() + Vec2(0.3F, 1.4F);
+  rock.Add<Collider>(Shape::Box({1.4F, 0.3F}));
+}
+
+struct Mishap {
+  const char* name;
+  // What happens to the rising claw. In the end its grips open, so that the monster surely drops.
+  std::function<void(GameDriver&)> during;
+  const char* reason;
+};
+
+const Mishap kMishaps[] = {
+    {"slipped", [](GameDriver&) { Claw().Release(); }, "It slipped away!"},
+    {"ledge",
+     [](GameDriver& game) {
+       PutLedgeAboveClaw();
+       ASSERT_TRUE(game.RunUntil([] { return Claw().holderRB->Velocity().y < 0; }, 1)) << "No bounce";
+       Claw().Release();
+     },
+     "The claw hit a ledge!"},
+    {"firefly",
+     [](GameDriver& game) {
+       Node& firefly = Templates::Instantiate("firefly");
+       firefly.position = Claw().holderRB->Position() + Vec2(0.9F, 0);
+       // It stops when it bursts.
+       ASSERT_TRUE(game.RunUntil([&firefly] { return !firefly.Get<Rigidbody>(); }, 1)) << "No blast";
+       Claw().Release();
+     },
+     "A firefly blew it away!"},
+};
+
+class MishapGallery : public testing::TestWithParam<std::tuple<Mishap, Screen>> {};
+
+TEST_P(MishapGallery, IsNamedWhenItHappensAndInTheFailureNotice) {
+  const auto& [mishap, screen] = GetParam();
+  GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, screen));
+  ASSERT_TRUE(BootIntoGarden(game));
+  bool wasNamedAtOnce = false;
+  const Action meddle = [&] {
+    mishap.during(game);
+    wasNamedAtOnce = game.RunUntil([&] { return game.IsTextShowing(mishap.reason); }, 6);
+    game.Run(0.5F);
+    Shoot(game, mishap.name, screen);
+  };
+  ASSERT_EQ(AttemptWith(game, 0.5F, meddle), GardenGameState::Failed);
+  EXPECT_TRUE(wasNamedAtOnce);
+  game.Run(0.8F);
+  EXPECT_THAT(FailureNotice(), testing::StartsWith(fmt::format("<color=\"red\">{}</color>", mishap.reason)));
+  Shoot(game, fmt::format("failed_{}", mishap.name), screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, MishapGallery,
+                         testing::Combine(testing::ValuesIn(kMishaps), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).name);
+                         });
+
+class EmptyLiftGallery : public testing::TestWithParam<std::tuple<bool, Screen>> {};
+
+TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
+  const auto& [waits, screen] = GetParam();
+  GameDriverOptions options = On(CatchTrial(), screen);
+  // The claw stops at the bottom of the first stage, and rests there.
+  options.player->playerLevel = 6;
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kButton);
+  if (!waits) {
+    game.Run(1.2F);
+    ASSERT_TRUE(game.Tap(kButton));
+    game.Run(0.6F);
+    Shoot(game, "grabbing_empty", screen);
+  }
+  if (waits) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("2"); }, 40));
+    game.Run(0.4F);
+    Shoot(game, "countdown", screen);
+  }
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Failed; }, 40));
+  game.Run(0.8F);
+  EXPECT_THAT(FailureNotice(), testing::HasSubstr(waits ? "Time's up!" : "Nothing in the claw!"));
+  EXPECT_TRUE(game.IsTextShowing("Oops! Better luck next time!"));
+  Shoot(game, waits ? "failed_time_up" : "failed_empty", screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param) ? "waits" : "grabs",
+                                              std::get<1>(info.param).name);
+                         });
+
+class CatchGallery : public testing::TestWithParam<Screen> {};
+
+// The moments that the player must read: the contact, the grab, the struggle and the catch.
+TEST_P(CatchGallery, TheMomentsThatMatter) {
+  GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, GetParam()));
+  ASSERT_TRUE(BootIntoGarden(game));
+  // Each is shot that many frames after it has come.
+  struct Moment {
+    std::string name;
+    std::function<bool()> isDue;
+    int frames = 0;
+  };
+  std::vector<Moment> due{
+      {"contact", [] { return Claw().monsterGrabbed != nullptr; }},
+      {"contact_ring", [] { return Claw().monsterGrabbed != nullptr; }, 8},
+      {"grabbing", [] { return Claw().clawState == ClawState::Grabbing; }, 30},
+      {"struggle", [] { return Garden().struggleInfo->struggleInfoGO->scale.x > 1; }},
+  };
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    if (due.empty() || !Garden().clawController || !due.front().isDue()) return;
+    if (due.front().frames-- > 0) return;
+    Shoot(game, due.front().name, GetParam());
+    due.erase(due.begin());
+  };
+  EXPECT_EQ(bot.Attempt(), GardenGameState::Succeed);
+  EXPECT_TRUE(due.empty());
+  game.Run(0.6F);
+  Shoot(game, "caught", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, CatchGallery, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yumblet
