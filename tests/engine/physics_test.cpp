@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "support/engine/engine_driver.h"
