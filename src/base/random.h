@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iterator>
-#include <utility>
 
 namespace yumblet {
 
@@ -22,13 +21,6 @@ class RandomSource {
   template <class List>
   const auto& Pick(const List& list) {
     return list.at(Range(0, static_cast<int>(std::size(list))));
-  }
-
-  template <class List>
-  void Shuffle(List& list) {
-    for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last) {
-      std::swap(list[last], list[Range(0, last + 1)]);
-    }
   }
 
  private:

@@ -14,8 +14,10 @@ constexpr int CountCharacters(std::string_view text) {
 
 // The offset of the character that follows the one at `at`, or the text's size.
 constexpr size_t CharacterAfter(std::string_view text, size_t at) {
-  while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {
-  }
+  if (at >= text.size()) return at;
+  do {
+    ++at;
+  } while (at < text.size() && !StartsCharacter(text[at]));
   return at;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/canvas/layout.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 
@@ -22,7 +23,7 @@ bool Application::IsQuitRequested() { return isQuitRequested; }
 
 bool Application::IsPaused() { return isPaused; }
 
-Engine::Engine(const Clock& clock, uint64_t seed) {
+Engine::Engine(const Clock& clock, uint64_t seed) : physics_(std::make_unique<PhysicsWorld>()) {
   isQuitRequested = false;
   isPaused = false;
   Random() = RandomSource(seed);
@@ -62,9 +63,9 @@ void Engine::StepPhysics() {
     const float seconds = Time::fixedDelta;
     physicsLag_ -= seconds;
     world_.FixedUpdate();
-    physics_.Step(seconds);
+    physics_->Step(seconds);
   }
-  physics_.Show(physicsLag_ / Time::fixedDelta);
+  physics_->Show(physicsLag_ / Time::fixedDelta);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/clock.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 
 namespace yumblet {
+
+class PhysicsWorld;
 
 // Runs the frames. It knows no window: the desktop, or a test, feeds it input, steps it and draws the result. One
 // exists at a time, and the same seed, clock and input give the same run.
@@ -27,7 +29,7 @@ class Engine {
   void StepPhysics();
 
   // The nodes die first, and take their bodies out of the physics as they go.
-  PhysicsWorld physics_;
+  std::unique_ptr<PhysicsWorld> physics_;
   World world_;
   // Game time that the physics has yet to catch up with.
   float physicsLag_ = 0;

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "support/engine/engine_driver.h"
@@ -95,6 +96,32 @@ TEST(Physics, AMotorTurnsItsHingeClockwiseUpToTheLimit) {
   EXPECT_NEAR(crate.Rotation(), -30, 1);
   game.Run(2);
   EXPECT_NEAR(hinge.Angle(), 45, 2.5);
+}
+
+// Reads change nothing, so a run that reads a body all the time goes as one that never does.
+TEST(Physics, ReadingABodyTellsWhereTheGameHasPutItAndChangesNothing) {
+  const auto play = [](bool isWatched) {
+    EngineDriver game;
+    AddFixed("Floor", Shape::Box({10, 1}, {0, -1}));
+    Rigidbody& crate = AddCrate({0, 3});
+    const Rigidbody& watched = crate;
+    EXPECT_EQ(watched.Position(), Vec2(0, 3));
+    EXPECT_EQ(watched.Velocity(), Vec2(0));
+    game.Run(3);
+    crate.GetNode().position = {2, 4};
+    crate.GetNode().rotation = 30;
+    if (isWatched) {
+      EXPECT_EQ(watched.Position(), Vec2(2, 4));
+      EXPECT_FLOAT_EQ(watched.Rotation(), 30);
+      EXPECT_NEAR(watched.Velocity().y, 0, 0.01);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Step();
+      if (isWatched) EXPECT_TRUE(watched.Position().y > -0.1F && watched.Velocity().y < 0.1F);
+    }
+    return crate.GetNode().position;
+  };
+  EXPECT_EQ(play(true), play(false));
 }
 
 TEST(Physics, FiftyStepsASecondMoveEvenlyAtSixtyFrames) {

@@ -25,13 +25,14 @@ TEST_F(Tweens, ReadTheirStartAfterTheDelayAndEndExactly) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Tweens, AYoyoComesBackAndReportsEachLoop) {
-  owner.Animate(node).Scale(2, 0.5F).SetLoops(4, LoopType::Yoyo).OnStepComplete([this] { ++completions; });
+TEST_F(Tweens, AYoyoComesBackAndCompletesAfterItsLastLoop) {
+  owner.Animate(node).Scale(2, 0.5F).SetLoops(4, LoopType::Yoyo).OnComplete([this] { ++completions; });
   game.Run(1.5F);
   EXPECT_NEAR(node.scale.x, 2, 0.01);
+  EXPECT_EQ(completions, 0);
   game.Run(1);
   EXPECT_EQ(node.scale.x, 1);
-  EXPECT_EQ(completions, 4);
+  EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Tweens, NeverCompleteOnceKilledOrWithoutTheirTarget) {

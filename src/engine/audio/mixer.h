@@ -24,6 +24,7 @@ struct Mixer {
     return function;
   }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name to paste and declare, not an expression.
 #define YUMBLET_MIX(name) decltype(&Mix_##name) name = reinterpret_cast<decltype(&Mix_##name)>(Find("Mix_" #name))
   YUMBLET_MIX(AllocateChannels);
   YUMBLET_MIX(CloseAudio);

@@ -7,8 +7,6 @@ namespace yumblet {
 // Squashes a little under the finger. That is only drawn: the node's scale stays free for tweens.
 class Button : public Widget {
  public:
-  bool IsPressed() const { return isPressed_; }
-
   float DrawnScale() const override { return drawnScale_; }
   bool IsGreyed() const override { return !interactable && greysWhenLocked; }
 

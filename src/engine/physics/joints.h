@@ -10,7 +10,8 @@ struct b2JointDef;
 namespace yumblet {
 
 // Holds the Rigidbody of its node for as long as it runs. It takes hold at the next step, where the bodies are then.
-// The fields of all joints may change at any time.
+// The fields of all joints may change at any time. The units are the Rigidbody's: world units, newtons, newton metres,
+// seconds and degrees.
 class Joint : public Component {
  public:
   ~Joint() override;
@@ -40,7 +41,9 @@ class TargetJoint : public Joint {
   Vec2 Target() const { return target_.value_or(GetNode().WorldPosition()); }
   void SetTarget(Vec2 target) { target_ = target; }
 
+  // In newtons: the most that the spring pulls with, however far the target.
   float maxForce = 1000;
+  // The spring's own frequency in hertz, and its damping, where 1 is critical and 0 none.
   float frequency = 5;
   float dampingRatio = 1;
 
@@ -60,13 +63,17 @@ struct AngleLimits {
 // from how the two lay when it took hold.
 class HingeJoint : public Joint {
  public:
+  // In degrees; 0 until it has taken hold.
   float Angle() const;
 
+  // None pins the body to the world.
   Ref<Rigidbody> connectedBody;
+  // In degrees, the least and the most that Angle may reach.
   std::optional<AngleLimits> limits;
   bool useMotor = false;
-  // In degrees a second.
+  // In degrees a second, clockwise as the angle is.
   float motorSpeed = 0;
+  // In newton metres: the most that the motor turns with to keep its speed.
   float maxMotorTorque = 10000;
 
  private:

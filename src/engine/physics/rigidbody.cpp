@@ -69,17 +69,31 @@ void Rigidbody::Show(float fractionOfStep) {
   GetNode().SetWorldRotation(glm::mix(previous_.rotation, pose.rotation, fractionOfStep));
 }
 
-Vec2 Rigidbody::Position() { return FromBox2d(Body().GetPosition()); }
+Rigidbody::Pose Rigidbody::CurrentPose() const {
+  const Pose wanted = NodePose();
+  if (!body_) return wanted;
+  Pose pose = BodyPose();
+  if (wanted.position != shown_.position) pose.position = wanted.position;
+  if (wanted.rotation != shown_.rotation) pose.rotation = wanted.rotation;
+  return pose;
+}
 
-float Rigidbody::Rotation() { return Degrees(Body().GetAngle()); }
+Vec2 Rigidbody::Position() const { return CurrentPose().position; }
+
+float Rigidbody::Rotation() const { return CurrentPose().rotation; }
 
 void Rigidbody::SetRotation(float degrees) { GetNode().SetWorldRotation(degrees); }
 
-Vec2 Rigidbody::Velocity() { return FromBox2d(Body().GetLinearVelocity()); }
+// A body that is made static stands still.
+Vec2 Rigidbody::Velocity() const {
+  return body_ && type != BodyType::Static ? FromBox2d(body_->GetLinearVelocity()) : Vec2(0);
+}
 
 void Rigidbody::SetVelocity(Vec2 velocity) { Body().SetLinearVelocity(ToBox2d(velocity)); }
 
-float Rigidbody::AngularVelocity() { return Degrees(Body().GetAngularVelocity()); }
+float Rigidbody::AngularVelocity() const {
+  return body_ && type != BodyType::Static ? Degrees(body_->GetAngularVelocity()) : 0;
+}
 
 void Rigidbody::SetAngularVelocity(float degrees) { Body().SetAngularVelocity(Radians(degrees)); }
 

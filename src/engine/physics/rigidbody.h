@@ -11,32 +11,39 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // Lets physics move its node, with the colliders on the node and below it. The node shows the body between its last
 // two steps, so that it moves smoothly at any frame rate; moving the node puts the body there. The node may be scaled
 // and mirrored, but its parents must not be mirrored. The fields may change at any time.
+//
+// Units: lengths are world units (metres to the physics, so gravity is 9.81 units a second squared), masses kilograms,
+// forces newtons, torques newton metres, times seconds, and angles degrees, counterclockwise.
 class Rigidbody : public Component {
  public:
   explicit Rigidbody(BodyType bodyType = BodyType::Dynamic) : type(bodyType) {}
   ~Rigidbody() override;
 
-  // As of the last step, which the node trails a little.
-  Vec2 Position();
-  float Rotation();
+  // The reads change nothing: not the body, nor whether it sleeps. They tell where the body is as of the last step,
+  // which the node trails a little, or where the game has put the node since.
+  Vec2 Position() const;
+  float Rotation() const;
   void SetRotation(float degrees);
 
-  Vec2 Velocity();
+  // In units a second.
+  Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
   // In degrees a second.
-  float AngularVelocity();
+  float AngularVelocity() const;
   void SetAngularVelocity(float degrees);
 
-  // These act during the next step only.
+  // These act during the next step only, and wake the body. In newtons, and newton metres counterclockwise.
   void AddForce(Vec2 force);
   void AddTorque(float torque);
 
   BodyType type;
+  // In kilograms, whatever the size of the colliders: they decide only how it is spread.
   float mass = 1;
   float gravityScale = 1;
+  // Damping, a second: each step divides the velocity (the angular one) by 1 plus this times the step's length.
   float drag = 0;
   float angularDrag = 0.05F;
-  // Acts during every step.
+  // In newtons, acting during every step.
   Vec2 constantForce{0};
   bool freezeRotation = false;
   // For a fast body, which would otherwise pass through other moving ones.
@@ -58,6 +65,8 @@ class Rigidbody : public Component {
 
   // The body, made on first use and put wherever the game has moved the node.
   b2Body& Body();
+  // Where the next use of the body will put it.
+  Pose CurrentPose() const;
   void ApplyFields();
   void ApplyMass();
   void BeginStep();

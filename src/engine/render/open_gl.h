@@ -18,6 +18,7 @@ struct OpenGl {
     return function;
   }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name to paste and declare, not an expression.
 #define YUMBLET_GL(name) decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(Find("gl" #name))
   YUMBLET_GL(AttachShader);
   YUMBLET_GL(BindAttribLocation);

@@ -44,11 +44,6 @@ Tween& Tween::OnUpdate(Action action) {
   return *this;
 }
 
-Tween& Tween::OnStepComplete(Action action) {
-  onStepComplete_ = std::move(action);
-  return *this;
-}
-
 Tween& Tween::OnComplete(Action action) {
   onComplete_ = std::move(action);
   return *this;
@@ -76,13 +71,11 @@ void Tween::Show() {
 
 void Tween::Step() {
   if (!Resolve(target_)) return Stop();
-  const int loopsBefore = elapsed_ > 0 ? LoopsDone() : 0;
   elapsed_ += Time::Delta(base_);
   if (elapsed_ < 0) return;
 
   Guarded([this] { Show(); });
   if (onUpdate_) Guarded(onUpdate_);
-  if (onStepComplete_ && LoopsDone() > loopsBefore && !IsStopped()) Guarded(onStepComplete_);
   if (LoopsDone() != loops_ || IsStopped()) return;
   Stop();
   if (onComplete_) onComplete_();

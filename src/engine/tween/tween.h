@@ -31,8 +31,6 @@ class Tween final : public Job {
   // Lets the owner's Stop and IsPending find the tween.
   Tween& Named(std::string id);
   Tween& OnUpdate(Action action);
-  // After each loop.
-  Tween& OnStepComplete(Action action);
   // Not called for a tween that was killed.
   Tween& OnComplete(Action action);
 
@@ -57,7 +55,6 @@ class Tween final : public Job {
   // Below zero during the delay.
   double elapsed_ = 0;
   Action onUpdate_;
-  Action onStepComplete_;
   Action onComplete_;
 };
 

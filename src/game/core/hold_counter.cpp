@@ -16,17 +16,6 @@ Hold HoldCounter::Take() {
   });
 }
 
-void HoldCounter::Raise() {
-  ++state_->raised;
-  state_->Report();
-}
-
-void HoldCounter::Lower() {
-  if (state_->raised == 0) return;
-  --state_->raised;
-  state_->Report();
-}
-
 void HoldCounter::Reset() { state_ = std::make_shared<State>(State{state_->onChanged}); }
 
 }  // namespace yumblet

@@ -20,20 +20,15 @@ class HoldCounter {
 
   Hold Take();
 
-  // For counts that no one object owns. Lower gives back only what Raise took, and never ends a Hold.
-  void Raise();
-  void Lower();
-
-  int Count() const { return state_->holds + state_->raised; }
+  int Count() const { return state_->holds; }
   void Reset();
 
  private:
   struct State {
-    void Report() const { onChanged(holds + raised); }
+    void Report() const { onChanged(holds); }
 
     std::function<void(int)> onChanged;
     int holds = 0;
-    int raised = 0;
   };
 
   std::shared_ptr<State> state_;

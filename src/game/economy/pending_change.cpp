@@ -59,9 +59,11 @@ PendingChange PendingChange::Experience(int amount) {
 
 void PendingChange::QueueBalance(ItemsSubType subType) {
   const PlayerData saved = SavedState();
-  // The shards are one list in the cloud, so it must carry the changes of the other colours too.
-  SaveManager::AddToSaveQueue(Balances::SaveKey(subType),
-                              Balances::ShardIndex(subType) ? Json(saved.shards) : Json(Balances::Of(saved, subType)));
+  if (const auto shard = Balances::ShardIndex(subType)) {
+    SaveManager::AddToSaveQueueShard(*shard, Balances::Of(saved, subType));
+  } else {
+    SaveManager::AddToSaveQueue(Balances::SaveKey(subType), Balances::Of(saved, subType));
+  }
 }
 
 void PendingChange::QueueExperience() { SaveManager::AddToSaveQueue("experience", SavedState().experience); }

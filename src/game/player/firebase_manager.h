@@ -45,10 +45,9 @@ class FirebaseManager : public Component {
   // Starts the game afresh from the local save.
   void OnReconnectTapped();
 
-  // The busy spinner shows while anything waits for it. No count survives a re-initialisation.
-  Hold HoldSpinner() { return spinnerStack_.Take(); }
-  void AddSpinnerStack() { spinnerStack_.Raise(); }
-  void SubtractSpinnerStack() { spinnerStack_.Lower(); }
+  // The busy spinner shows while anything waits for it: this is one count, which the Hold gives back. No count survives
+  // a re-initialisation.
+  Hold AddSpinnerStack() { return spinnerStack_.Take(); }
   int SpinnerStack() const { return spinnerStack_.Count(); }
   void ResetSpinner();
 

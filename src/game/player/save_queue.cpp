@@ -69,7 +69,7 @@ AnyTask SendQueue() {
 Routine Save(SaveOptions options, Promise<> outcome) {
   const int generation = Core::Instance().Generation();
   Hold block = options.blockInput ? Core::Instance().blockInput.Take() : Hold();
-  Hold spinner = options.immediatelyShowSpinner ? Firebase().HoldSpinner() : Hold();
+  Hold spinner = options.immediatelyShowSpinner ? Firebase().AddSpinnerStack() : Hold();
   ++savesInFlight;
 
   AnyTask update;

@@ -7,7 +7,7 @@ namespace yumblet {
 
 Routine SavedBehindSpinner(AnyTask save) {
   if (save.Succeeded()) co_return;
-  const Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
+  const Hold spinner = Core::Instance().firebaseManager->AddSpinnerStack();
   co_await Until([save] { return save.Succeeded(); });
 }
 

@@ -32,7 +32,7 @@ Routine Tick() {
 // After a failure this goes on for ever, under the popup whose button starts the game afresh.
 Routine TickUntilSaved(AnyTask save) {
   if (save.Succeeded()) co_return;
-  const Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
+  const Hold spinner = Core::Instance().firebaseManager->AddSpinnerStack();
   while (!save.Succeeded()) co_await Tick();
 }
 

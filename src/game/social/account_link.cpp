@@ -64,7 +64,7 @@ std::string SwitchQuestion(const PlayerProfile& other) {
 
 Routine FacebookManager::Connect(std::string fbId, Action successAction) {
   if (!LinkedId()) {
-    const Hold spinner = Firebase().HoldSpinner();
+    const Hold spinner = Firebase().AddSpinnerStack();
     const Task<cloud::User> link = Auth().LinkWithCredential(CurrentCredential());
     co_await link;
     co_await Until(MayChangeState);
@@ -89,7 +89,7 @@ Routine FacebookManager::Connect(std::string fbId, Action successAction) {
 }
 
 Routine FacebookManager::SetFacebookIdMappingToFirebase(std::string fbId) {
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const AnyTask write = Firebase().At("").Update(MappingOf(fbId));
   co_await write;
   if (write.Succeeded()) co_return Log::Info("The social id has been mapped to the player");
@@ -113,7 +113,7 @@ Routine FacebookManager::SaveFirstLink(std::string fbId) {
 }
 
 Routine FacebookManager::LoadAnotherPlayerData(std::string fbId) {
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const Task<std::optional<std::string>> owner = SocialIds::FindPlayer(fbId);
   co_await owner;
   if (owner.Failed()) co_return;
@@ -131,7 +131,7 @@ Routine FacebookManager::LoadAnotherPlayerData(std::string fbId) {
 }
 
 Routine FacebookManager::SwitchAccount() {
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const Task<cloud::User> signIn = Auth().SignInWithCredential(CurrentCredential());
   co_await signIn;
   if (signIn.Failed())

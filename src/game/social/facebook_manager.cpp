@@ -45,7 +45,7 @@ void FacebookManager::Login(Action successAction, FailAction failAction, bool re
 }
 
 Routine FacebookManager::LogIn(Action successAction, FailAction failAction, bool requiresFriendPermission) {
-  Hold spinner = Firebase().HoldSpinner();
+  Hold spinner = Firebase().AddSpinnerStack();
   const Task<platform::AccessToken> login = Network().LogIn({platform::kFriendsPermission});
   co_await login;
   // The player may have been away for so long that the game is booting again.

@@ -49,7 +49,7 @@ void Introduce(const PlayerProfile& host) {
 void StartFlow(Routine flow) { PublicDataHandler::Instance().StartRoutine(std::move(flow)); }
 
 Routine WriteBehindSpinner(AnyTask write, std::string notice = {}) {
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   co_await write;
   if (write.Failed()) co_return Firebase().ConnectionFaulted();
   if (!notice.empty()) Windows().ShowInfo(notice);
@@ -57,7 +57,7 @@ Routine WriteBehindSpinner(AnyTask write, std::string notice = {}) {
 
 Routine Accept(std::string id) {
   if (!Neighbours::CheckOwnRoom()) co_return;
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const Task<bool> hasRoom = Neighbours::CheckRoomOf(id);
   co_await hasRoom;
   if (hasRoom.Succeeded() && hasRoom.Result()) Neighbours::AddAndSave(id);

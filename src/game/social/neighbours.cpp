@@ -41,7 +41,7 @@ void Save(Action onSaved = {}) {
 }
 
 Routine CountNeighboursOf(std::string id, Promise<bool> hasRoom) {
-  Hold spinner = Firebase().HoldSpinner();
+  Hold spinner = Firebase().AddSpinnerStack();
   const std::string countPath = CloudPath({NameOf(CloudNode::PublicRead), id, "neighborsCount"});
   const Task<cloud::Snapshot> inbox = Firebase().At(InboxPath(id)).Get();
   const Task<cloud::Snapshot> count = Firebase().At(countPath).Get();

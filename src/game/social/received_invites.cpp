@@ -39,7 +39,7 @@ Routine FollowInvite(std::string inviterId) {
   if (!cloud::IsValidKey(inviterId) || inviterId == GardenSceneController::kAlienId) co_return RejectInvite();
   if (!MayAdd(inviterId)) co_return;
 
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const Task<cloud::Snapshot> inviter = Firebase().At(CloudPath({NameOf(CloudNode::Players), inviterId})).Get();
   co_await inviter;
   if (inviter.Failed()) co_return Firebase().ConnectionFaulted();

@@ -22,6 +22,7 @@ inline bool IsNeighborTutorial() { return Tutorial().currentTutorialId == "visit
 template <class Value>
 std::vector<std::string> KeysOf(const std::map<std::string, Value>& byId) {
   std::vector<std::string> ids;
+  ids.reserve(byId.size());
   for (const auto& [id, value] : byId) ids.push_back(id);
   return ids;
 }

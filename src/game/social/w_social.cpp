@@ -130,7 +130,7 @@ Routine WSocial::Invite() {
   const Core& core = Core::Instance();
   core.analyticsManager->LogEvent("invite_friends");
   if (addNeighborLinkCache_.empty()) {
-    const Hold spinner = Firebase().HoldSpinner();
+    const Hold spinner = Firebase().AddSpinnerStack();
     const Task<std::string> link =
         core.services.links.CreateShortLink({.deepLink = InviteLink::For(OwnId()),
                                              .domain = std::string(Constants::INVITE_LINK_DOMAIN),

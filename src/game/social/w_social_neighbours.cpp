@@ -87,7 +87,7 @@ Routine WSocial::ProcessRequests() {
   Hold spinner;
   std::vector<AnyTask> tasks = FetchUnknownNeighbours();
   if (news.needsSave) {
-    spinner = Firebase().HoldSpinner();
+    spinner = Firebase().AddSpinnerStack();
     tasks.push_back(SaveManager::SaveToFirebaseAllQueued({.autoSaveLocal = true, .blockInput = true}));
   }
   const AnyTask all = WhenAll(std::move(tasks));
@@ -125,7 +125,7 @@ Routine WSocial::RequestsPanelReady() {
   const std::vector<std::string> senders = KeysOf(PublicData().requestsData);
   if (senders.empty()) co_return ShowMessage("No requests yet");
 
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   co_await PublicData().EnsurePlayerProfiles(senders);
   std::vector<NeighbourData> players;
   for (const std::string& id : senders) {

@@ -63,7 +63,7 @@ Routine WSocial::ActivateFbFriendPanel() {
 
 // A friend whose player cannot be read is left out.
 Routine WSocial::FetchFriends() {
-  const Hold spinner = Firebase().HoldSpinner();
+  const Hold spinner = Firebase().AddSpinnerStack();
   const Task<std::vector<platform::Friend>> answer = Core::Instance().services.social.GetFriends();
   co_await answer;
   if (answer.Failed()) co_return Log::Warning("The friends could not be listed: {}", answer.Error().message);
@@ -81,7 +81,7 @@ Routine WSocial::FetchFriends() {
 
 Routine WSocial::ActivateLeadersPanel() {
   if (leadersCache.empty()) {
-    const Hold spinner = Firebase().HoldSpinner();
+    const Hold spinner = Firebase().AddSpinnerStack();
     const std::string players(NameOf(CloudNode::Players));
     const Task<cloud::Snapshot> best =
         Firebase().At(players).OrderByChild(cloud::kPlayerRank).LimitToLast(Constants::LEADERBOARDS_COUNT).Get();

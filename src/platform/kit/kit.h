@@ -64,11 +64,9 @@ Piece RoundButton(std::string name, Sprite icon, Skin skin, float size = 112);
 Piece PictureButton(std::string name, Sprite sprite);
 // Sits on the top right corner of its dialog, as "Close Button".
 Piece CloseButton();
-// These three are Toggles.
+// These two are Toggles.
 Piece Switch(std::string name);
-Piece Checkbox(std::string name);
 Piece Tab(std::string name, std::string text);
-Piece SliderBar(std::string name);
 // A TextField.
 Piece Field(std::string name, std::string placeholder);
 // A Dropdown.

@@ -3,7 +3,6 @@
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/mask.h"
-#include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
@@ -57,25 +56,10 @@ Piece Switch(std::string name) {
   return TwoFaced(std::move(name), face("toggle_off", -24), face("toggle_on", 24)).Size(104, 64);
 }
 
-Piece Checkbox(std::string name) {
-  return TwoFaced(std::move(name), Picture("checkbox"), Picture("checkbox").With({Picture("checkmark")})).Size(64, 64);
-}
-
 Piece Tab(std::string name, std::string text) {
   return TwoFaced(std::move(name), Picture("tab_off").Stretch(), Picture("tab_on").Stretch())
       .Size(140, 72)
       .With({Caption(std::move(text)).FontSize(28).Shrink().Stretch({12, 14, 12, 6})});
-}
-
-Piece SliderBar(std::string name) {
-  return Bar(320, "bar_fill_blue")
-      .Named(std::move(name))
-      .With({Picture("slider_knob").Named("Knob")})
-      .Do([](Node& node) {
-        auto& slider = node.Add<Slider>();
-        slider.fill = node.Child("Fill").Get<Image>();
-        slider.handle = node.Child("Knob");
-      });
 }
 
 Piece Field(std::string name, std::string placeholder) {

@@ -2,7 +2,6 @@
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/scroll_view.h"
-#include "engine/canvas/slider.h"
 #include "engine/canvas/stack_layout.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
@@ -65,19 +64,6 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
   driver.Tap("Second");
   EXPECT_EQ(Heard(), "first first second");
   EXPECT_EQ(group.ActiveToggle(), &second);
-}
-
-TEST_F(WidgetsTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
-  Node& card = Box(canvas, "Card", Vec2(400));
-  Note(card.Add<Button>().onClick, "card");
-  auto& slider = Box(card, "Slider", {200, 40}).Add<Slider>();
-  driver.TapAt(kMiddle - Vec2(50, 0));
-  EXPECT_FLOAT_EQ(slider.value, 0.25F);
-  driver.Swipe(kMiddle, kMiddle + 300.F);
-  slider.interactable = false;
-  driver.TapAt(kMiddle);
-  EXPECT_EQ(slider.value, 1);
-  EXPECT_EQ(Heard(), "card");
 }
 
 TEST_F(WidgetsTest, AListGlidesSpringsBackAndClicksNothingMeanwhile) {

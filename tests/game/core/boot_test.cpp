@@ -320,7 +320,7 @@ TEST(BootGallery, ShowsTheBootTheCurtainAndTheWaits) {
       game.faults.Release();
       ASSERT_TRUE(game.Boot());
 
-      Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
+      Hold spinner = Core::Instance().firebaseManager->AddSpinnerStack();
       game.Run(1);
       game.Screenshot("spinner" + shape);
       spinner.End();

@@ -51,9 +51,7 @@ TEST_F(Hub, NothingOfTheOldGameSurvivesAReInitialisation) {
   FirebaseManager& firebase = *core.firebaseManager;
   const Ref<WindowManager> oldWindows = core.windowManager;
   Hold oldBlock = core.blockInput.Take();
-  Hold oldSpinner = firebase.HoldSpinner();
-  core.blockInput.Raise();
-  firebase.AddSpinnerStack();
+  Hold oldSpinner = firebase.AddSpinnerStack();
   firebase.ShowWifiPanel(true);
   GardenSceneController::isVisiting = GardenSceneController::isInactive = HomeSceneController::isVisiting = true;
   Time::SetSlowMotion(0.25F);
@@ -71,11 +69,9 @@ TEST_F(Hub, NothingOfTheOldGameSurvivesAReInitialisation) {
   EXPECT_EQ(Time::fixedDelta, Time::kDefaultFixedDelta);
 
   const Hold newBlock = core.blockInput.Take();
-  const Hold newSpinner = firebase.HoldSpinner();
+  const Hold newSpinner = firebase.AddSpinnerStack();
   oldBlock.End();
   oldSpinner.End();
-  core.blockInput.Lower();
-  firebase.SubtractSpinnerStack();
   EXPECT_EQ(core.blockInput.Count(), 1);
   EXPECT_EQ(firebase.SpinnerStack(), 1);
 }
@@ -169,18 +165,17 @@ TEST_F(Hub, TheBackKeyLeavesAVisit) {
 
 TEST_F(Hub, TheSpinnerTurnsUntilTheLastWaitEndsAndComesBackWhileFading) {
   FirebaseManager& firebase = *core.firebaseManager;
-  firebase.AddSpinnerStack();
-  firebase.AddSpinnerStack();
-  firebase.SubtractSpinnerStack();
+  Hold first = firebase.AddSpinnerStack();
+  firebase.AddSpinnerStack().End();
   game.Run(1);
   EXPECT_TRUE(game.IsShowing("Spinner"));
 
-  firebase.SubtractSpinnerStack();
+  first.End();
   game.Run(0.2F);
-  firebase.AddSpinnerStack();
+  Hold again = firebase.AddSpinnerStack();
   game.Run(1);
   EXPECT_TRUE(game.IsShowing("Spinner"));
-  firebase.SubtractSpinnerStack();
+  again.End();
   game.Run(0.6F);
   EXPECT_FALSE(Scenes::Find("Spinner Panel"));
 }

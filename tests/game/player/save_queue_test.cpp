@@ -165,8 +165,8 @@ TEST_F(SaveQueue, ASaveThatOutlivesItsGameLeavesTheNewOneAlone) {
   EXPECT_TRUE(SaveGold(8).Failed()) << "The game that is being given up must not save";
   ASSERT_TRUE(game.Boot());
 
-  core.blockInput.Raise();
-  core.firebaseManager->AddSpinnerStack();
+  const Hold block = core.blockInput.Take();
+  const Hold spinner = core.firebaseManager->AddSpinnerStack();
   game.faults.Release();
   game.Run(11);
   EXPECT_EQ(playerData.gold, VeteranPlayer().gold);

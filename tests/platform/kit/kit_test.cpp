@@ -22,9 +22,8 @@ TEST(KitGallery, EveryPieceInOneDialog) {
   Ref<Image> fill;
   Pieces rows;
   for (int i = 1; i <= 9; ++i) {
-    rows.push_back(Row({Icon("gold", 48), Label(fmt::format("Row {}", i)), Spacer().Flex(), Checkbox("Box")})
-                       .On("row")
-                       .Pad({20, 4, 20, 10}));
+    rows.push_back(
+        Row({Icon("gold", 48), Label(fmt::format("Row {}", i)), Spacer().Flex()}).On("row").Pad({20, 4, 20, 10}));
   }
 
   const Piece dialog = Dialog(
@@ -37,7 +36,7 @@ TEST(KitGallery, EveryPieceInOneDialog) {
                Switch("Switch")}),
           ScrollList(Column(rows).Gap(8).Pad(Padding::Sides(18, 12)).StretchChildren()).Size(540, 240),
           Field("Field", "Type here"),
-          Row({SliderBar("Slider"), RoundButton("Round", "icon_home", Skin::Purple, 88)}),
+          RoundButton("Round", "icon_home", Skin::Purple, 88),
           Row({TextButton("No", "No", Skin::Red),
                TextButton("Buy", "<sprite name=\"gold\"> 50", Skin::Green).Reports(listener, "buy ")}),
           CloseButton().Reports(listener, "close"),

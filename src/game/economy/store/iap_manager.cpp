@@ -128,7 +128,7 @@ Routine IAPManager::Deliver(Purchase purchase) {
 
   const std::string record =
       CloudPath({cloud::kPurchases, core.firebaseManager->UserId(), std::to_string(purchase.date.ticks)});
-  Hold spinner = core.firebaseManager->HoldSpinner();
+  Hold spinner = core.firebaseManager->AddSpinnerStack();
   const Task<cloud::Snapshot> read = core.firebaseManager->At(record).Get();
   co_await read;
   if (read.Failed()) {
@@ -155,7 +155,7 @@ Routine IAPManager::Deliver(Purchase purchase) {
 void IAPManager::ShowIAPPromo(const std::string& productId, Action onPromoShowed) {
   const Core& core = Core::Instance();
   // The count ends with the callback, whether or not the window could be made.
-  const auto spinner = std::make_shared<Hold>(core.firebaseManager->HoldSpinner());
+  const auto spinner = std::make_shared<Hold>(core.firebaseManager->AddSpinnerStack());
   InstantiateAsync(OfferKey(productId), core.topLayerCanvas.Get(), [spinner, onPromoShowed](Node&) {
     spinner->End();
     if (onPromoShowed) onPromoShowed();

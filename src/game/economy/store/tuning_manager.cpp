@@ -108,7 +108,7 @@ void TuningManager::ShowIAPPromo(IAPPromoCategory category) {
 
 Routine TuningManager::AskAndOffer(platform::Question question) {
   const Task<platform::Answer> asked = Service().Ask(question);
-  Hold spinner = Core::Instance().firebaseManager->HoldSpinner();
+  Hold spinner = Core::Instance().firebaseManager->AddSpinnerStack();
   co_await asked;
   spinner.End();
   const platform::Answer& answer = asked.Result();

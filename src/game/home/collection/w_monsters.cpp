@@ -98,7 +98,7 @@ void WMonsters::SaveLineUp() {
 void WMonsters::OnWindowClosed() {
   const Core& core = Core::Instance();
   if (saveMonstersInHomeTask_ && !saveMonstersInHomeTask_->Succeeded()) {
-    *saveSpinner_ = core.firebaseManager->HoldSpinner();
+    *saveSpinner_ = core.firebaseManager->AddSpinnerStack();
   }
   if (std::vector<MonsterID>& marked = LocalSaveManager::localData.newMonsterNotifs; !marked.empty()) {
     marked.clear();
