@@ -39,7 +39,7 @@ TEST_F(SocialGallery, FourTabs) {
   ExhibitInAllShapes(game, "social_requests", "Row n4/Button Accept");
   game.Tap("Tab Leaders");
   ExhibitInAllShapes(game, "social_leaders", "Row n3/Button Visit");
-  game.Tap("Tab Facebook");
+  game.Tap("Tab Friends");
   ExhibitInAllShapes(game, "social_friends_logged_out", "Login Button");
   ASSERT_TRUE(game.Tap("Login Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
   ExhibitInAllShapes(game, "social_reward", "OK Button");
