@@ -22,6 +22,7 @@ bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
 // For whatever loses its selection or goes away. Safe while the game quits.
 void HideTooltip();
 
+// When no program takes the address, a window tells the player where it leads.
 void OpenLink(std::string_view address);
 void OpenAppStorePage();
 // Opens a mail to the game's support in the player's own program.
