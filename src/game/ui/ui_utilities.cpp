@@ -1,10 +1,14 @@
 #include "game/ui/ui_utilities.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/screen.h"
 #include "engine/text/text.h"
 #include "game/core/constants.h"
 #include "game/core/core.h"
@@ -12,6 +16,7 @@
 #include "game/ui/dialogs/w_info.h"
 #include "game/ui/tooltip_manager.h"
 #include "game/ui/window_manager.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/links.h"
 #include "platform/services.h"
 
@@ -31,6 +36,58 @@ void SetSpriteFitted(Image& img, const Sprite& sprite, int maxSide) {
 
 bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera) {
   return renderer.Bounds().Overlaps(camera.View());
+}
+
+namespace {
+
+// Between what moves out of the way and what it clears.
+constexpr float kClearance = 6;
+
+// The part of the node that the masks above it let show, if any.
+std::optional<Rect> ShownRect(const Node& node) {
+  Rect local = node.LocalRect();
+  // A text that no layout sizes takes the room that it needs.
+  if (Text* const text = node.Get<Text>(); text && (local.Size().x <= 0 || local.Size().y <= 0)) {
+    local = Rect::Around(local.Center(), text->PreferredSize(std::numeric_limits<float>::infinity()));
+  }
+  Rect rect = ScreenTransformOf(node).Bounds(local);
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (above->Get<Mask>()) rect = rect.Intersection(ScreenTransformOf(*above).Bounds(above->LocalRect()));
+  }
+  if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return std::nullopt;
+  return rect;
+}
+
+std::vector<Rect> KeptClear(KeepClear::Kind widest, const Node* self) {
+  std::vector<Rect> kept;
+  const Core& core = Core::Instance();
+  for (Node* const canvas : {core.overlayCanvas.Get(), core.topLayerCanvas.Get()}) {
+    if (!canvas) continue;
+    for (const KeepClear* const mark : canvas->GetAllInChildren<KeepClear>()) {
+      const Node& node = mark->GetNode();
+      if (&node == self || !node.IsActiveInHierarchy() || mark->kind > widest) continue;
+      if (const std::optional<Rect> shown = ShownRect(node)) kept.push_back(*shown);
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::optional<float> ClearingMove(const Rect& rect, float direction, KeepClear::Kind widest, const Node* self) {
+  const std::vector<Rect> kept = KeptClear(widest, self);
+  float move = 0;
+  // Each step clears one rectangle for good, so there are no more steps than rectangles.
+  for (size_t step = 0; step <= kept.size(); ++step) {
+    const Rect moved{rect.min + Vec2(0, move), rect.max + Vec2(0, move)};
+    const auto blocking = std::ranges::find_if(kept, [&moved](const Rect& other) { return other.Overlaps(moved); });
+    if (blocking == kept.end()) {
+      if (moved.min.y < 0 || moved.max.y > Screen::size.y) return std::nullopt;
+      return move;
+    }
+    move += direction > 0 ? blocking->max.y + kClearance - moved.min.y : blocking->min.y - kClearance - moved.max.y;
+  }
+  return std::nullopt;
 }
 
 void HideTooltip() {

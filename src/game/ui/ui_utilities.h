@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "engine/geometry.h"
+#include "platform/kit/keep_clear.h"
 
 namespace yumblet {
 
 class Camera;
 class Image;
+class Node;
 class Sprite;
 class SpriteRenderer;
 
@@ -18,6 +23,12 @@ void SetSpriteFitted(Image& img, const Sprite& sprite, int maxSide);
 
 // Whether any of the picture is in the camera's view.
 bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
+
+// The vertical move, in screen pixels, that takes a rectangle on the screen clear of every KeepClear that shows on the
+// interface, of the kinds up to `widest`, apart from `self`: upwards for a `direction` above 0, else downwards. None
+// when no place on the screen is clear that way.
+std::optional<float> ClearingMove(const Rect& rect, float direction, KeepClear::Kind widest,
+                                  const Node* self = nullptr);
 
 // For whatever loses its selection or goes away. Safe while the game quits.
 void HideTooltip();
