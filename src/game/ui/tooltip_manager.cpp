@@ -71,10 +71,7 @@ Vec2 PushOntoScreen(const Rect& rect, Vec2 margin) {
 // where it was asked to when there is no such way.
 float TextClearance(const Rect& rect, float drift) {
   const Rect path = rect.Union({rect.min + Vec2(0, drift), rect.max + Vec2(0, drift)});
-  const std::optional<float> up = Utilities::ClearingMove(path, 1, KeepClear::Kind::Words);
-  const std::optional<float> down = Utilities::ClearingMove(path, -1, KeepClear::Kind::Words);
-  if (up && down) return std::abs(*up) <= std::abs(*down) ? *up : *down;
-  return up.value_or(down.value_or(0));
+  return Utilities::ShortestClearingMove(path, Utilities::KeptClear(KeepClear::Kind::Words)).value_or(0);
 }
 
 void ShowLine(Text& line, std::string text) {

@@ -1,6 +1,7 @@
 #include "game/ui/ui_utilities.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/canvas.h"
@@ -58,6 +59,8 @@ std::optional<Rect> ShownRect(const Node& node) {
   return rect;
 }
 
+}  // namespace
+
 std::vector<Rect> KeptClear(KeepClear::Kind widest, const Node* self) {
   std::vector<Rect> kept;
   const Core& core = Core::Instance();
@@ -72,10 +75,18 @@ std::vector<Rect> KeptClear(KeepClear::Kind widest, const Node* self) {
   return kept;
 }
 
-}  // namespace
-
 std::optional<float> ClearingMove(const Rect& rect, float direction, KeepClear::Kind widest, const Node* self) {
-  const std::vector<Rect> kept = KeptClear(widest, self);
+  return ClearingMoveAmong(rect, direction, KeptClear(widest, self));
+}
+
+std::optional<float> ShortestClearingMove(const Rect& rect, const std::vector<Rect>& kept) {
+  const std::optional<float> up = ClearingMoveAmong(rect, 1, kept);
+  const std::optional<float> down = ClearingMoveAmong(rect, -1, kept);
+  if (up && down) return std::abs(*up) <= std::abs(*down) ? up : down;
+  return up ? up : down;
+}
+
+std::optional<float> ClearingMoveAmong(const Rect& rect, float direction, const std::vector<Rect>& kept) {
   float move = 0;
   // Each step clears one rectangle for good, so there are no more steps than rectangles.
   for (size_t step = 0; step <= kept.size(); ++step) {

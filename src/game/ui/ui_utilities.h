@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "platform/kit/keep_clear.h"
@@ -29,6 +30,12 @@ bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
 // when no place on the screen is clear that way.
 std::optional<float> ClearingMove(const Rect& rect, float direction, KeepClear::Kind widest,
                                   const Node* self = nullptr);
+// The same among rectangles of the caller's choice.
+std::optional<float> ClearingMoveAmong(const Rect& rect, float direction, const std::vector<Rect>& kept);
+// The shorter of the two ways, or none.
+std::optional<float> ShortestClearingMove(const Rect& rect, const std::vector<Rect>& kept);
+// On the screen, the shown KeepClear rectangles of the kinds up to `widest`, but `self`.
+std::vector<Rect> KeptClear(KeepClear::Kind widest, const Node* self = nullptr);
 
 // For whatever loses its selection or goes away. Safe while the game quits.
 void HideTooltip();
