@@ -48,6 +48,7 @@ TEST_F(UiGallery, Settings) {
   game.desktop.canOpenLinks = false;
   Open("WSettings");
   game.Tap("Privacy Policy Button");
+  ExhibitSmallAndLarge(game, "link_not_opened", "OK Button");
   Exhibit("link_not_opened", "OK Button");
 }
 
