@@ -36,8 +36,9 @@ class Links {
   // the next listener. Anybody can write a link, so trust nothing in it.
   virtual Subscription Listen(std::function<void(const std::string&)> listener) = 0;
 
-  // Opens a web or mail address in the player's own programs. Any other kind is refused with a warning.
-  virtual void Open(std::string_view address) = 0;
+  // Opens a web or mail address in the player's own programs. Any other kind is refused with a warning. The task fails
+  // when the address was refused or no program took it, so that the player can be told where it leads.
+  virtual Task<> Open(std::string_view address) = 0;
 };
 
 }  // namespace yumblet::platform

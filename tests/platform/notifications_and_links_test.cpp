@@ -77,12 +77,14 @@ TEST_F(LaunchTest, OnlyTheRightKindsOfLinkGoInAndOut) {
                                            "file:///etc/passwd",
                                            "--help",
                                            ""};
+  std::vector<bool> refused;
   for (const std::string& address : addresses) {
-    links.Open(address);
+    refused.push_back(links.Open(address).Failed());
     Host().Deliver({.link = address});
   }
   Step();
   EXPECT_THAT(desktop.openedLinks, ElementsAre(addresses[0], addresses[1]));
+  EXPECT_THAT(refused, ElementsAre(false, false, true, true, true, true, true, true));
   EXPECT_THAT(heard, ElementsAre(links.CreateShortLink({addresses[2]}).Result()));
 }
 

@@ -51,13 +51,22 @@ TEST_F(SystemDesktopTest, TextsReachTheProgramsUntouchedByAShell) {
   EXPECT_EQ(log.Text(), "");
 }
 
-TEST_F(SystemDesktopTest, AMissingOrFailingProgramIsLogged) {
+TEST_F(SystemDesktopTest, AMissingOrFailingProgramIsLoggedAndFailsTheLink) {
   desktop.ShowNotification("Title", "Text");
   EXPECT_THAT(log.Text(), HasSubstr("notify-send cannot be started"));
+  EXPECT_TRUE(desktop.OpenLink("https://example.com").Failed());
+
   Install("xdg-open", 3);
-  desktop.OpenLink("https://example.com");
+  const Task<> failing = desktop.OpenLink("https://example.com");
+  EXPECT_FALSE(failing.IsDone());
   ArgumentsOf("xdg-open");
+  EXPECT_TRUE(failing.Failed());
   EXPECT_THAT(log.Text(), HasSubstr("xdg-open failed with status 3"));
+
+  Install("xdg-open", 0);
+  const Task<> opening = desktop.OpenLink("https://example.com");
+  ArgumentsOf("xdg-open");
+  EXPECT_TRUE(opening.Succeeded());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/economy/experience_panel_controller.h"
 #include "game/economy/items_manager.h"
 #include "game/economy/items_panel_controller.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet::kit {
@@ -29,7 +30,9 @@ Piece ItemsPanel(ItemsSubType subType) {
 }
 
 Piece ItemsPanelInWindow(ItemsSubType subType) {
-  return ItemsPanel(subType).Set<ItemsPanelController>([](auto& panel) { panel.isAboveBlackBG = true; });
+  return ItemsPanel(subType)
+      .Set<ItemsPanelController>([](auto& panel) { panel.isAboveBlackBG = true; })
+      .Add<KeepClear>(KeepClear::Kind::Panel);
 }
 
 Piece ExperiencePanel() {

@@ -1,10 +1,14 @@
 #include "game/economy/currency_manager.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "base/random.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/game_time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/templates.h"
@@ -15,6 +19,7 @@
 #include "game/ui/ui_utilities.h"
 #include "game/ui/widgets/panel_controller.h"
 #include "game/ui/window_manager.h"
+#include "platform/kit/keep_clear.h"
 
 namespace yumblet {
 namespace {
@@ -37,6 +42,40 @@ constexpr int kCostSlideDistance = 200;
 
 constexpr Color kGainColor{0, 1, 0};
 constexpr Color kCostColor{1, 0, 0};
+
+// How fast a temporary panel makes way, as the share of the way left that it goes in a second.
+constexpr float kMakeWayRate = 12;
+
+// Keeps a temporary panel at its slot, or as far below it as it takes to cover nothing that must stay readable, such
+// as the title of a window that opens after it.
+class MakesWay : public Component {
+ public:
+  explicit MakesWay(float slotY) : slotY_(slotY) {}
+
+ private:
+  void LateUpdate() override {
+    Node& node = GetNode();
+    PanelController& slide = *node.Get<PanelController>();
+    const Transform toScreen = ScreenTransformOf(node);
+    const float scale = toScreen.yAxis.y;
+    if (scale <= 0) return;
+    // Where the panel would rest at its slot, on the screen.
+    const Vec2 toRest =
+        slide.InitialWorldPosition() - node.WorldPosition() + Vec2(0, (slotY_ - slide.initialPosition.y) * scale);
+    const Rect rect = toScreen.Bounds(node.LocalRect());
+    const Rect atSlot{rect.min + toRest, rect.max + toRest};
+    // Clear of the windows if there is room, else at least of their words and balances.
+    std::optional<float> move = Utilities::ClearingMove(atSlot, -1, KeepClear::Kind::Area, &node);
+    if (!move) move = Utilities::ClearingMove(atSlot, -1, KeepClear::Kind::Panel, &node);
+    const float target = slotY_ + move.value_or(0) / scale;
+    const float share = std::min(1.F, kMakeWayRate * Time::Delta(TimeBase::Unscaled));
+    const float y = slide.initialPosition.y + (target - slide.initialPosition.y) * share;
+    // The slide moves the panel sideways only, so its height is the panel's own to set.
+    node.position.y = slide.initialPosition.y = y;
+  }
+
+  float slotY_;
+};
 
 // Both managers share the slots. A panel that has gone leaves its slot free.
 int TakeSlot(Node& panel) {
@@ -122,6 +161,8 @@ CurrencyPanelController& CurrencyManager::MakeTemporaryPanel(int subTypeIdx, int
   node.position = kFirstSlot + node.size * Vec2(0.5F, -0.5F);
   node.position.y -= kSlotHeight * static_cast<float>(TakeSlot(node));
   node.Add<PanelController>(Direction::Left, slideDistance).TweenIn();
+  node.Add<MakesWay>(node.position.y);
+  node.Add<KeepClear>(KeepClear::Kind::Panel);
 
   auto& panel = *node.Get<CurrencyPanelController>();
   panel.isTemporaryPanel = panel.isAboveBlackBG = true;
@@ -147,7 +188,14 @@ void CurrencyManager::FlyIcon(const std::string& icon, Vec2 start, float seconds
     if (panel) panel->OnTweenImgComplete();
     Sound::Play(sound);
   };
-  Tween& flight = Animate(node).Move(panel.RestingScreenPosition(), seconds);
+  // A temporary panel may make way for a window meanwhile: the icon follows it there.
+  const auto from = std::make_shared<std::optional<Vec2>>();
+  const auto fly = [&node, from, panel = Ref(panel), end = panel.RestingScreenPosition()](float done) mutable {
+    if (!*from) *from = node.WorldPosition();
+    if (panel) end = panel->RestingScreenPosition();
+    node.SetWorldPosition(glm::mix(**from, end, done));
+  };
+  Tween& flight = Animate(node).Value(0, 1, seconds, fly);
   flight.SetDelay(kBurstTime).SetEase(Ease::InQuart).Unscaled().OnComplete(arrive);
 }
 

@@ -47,16 +47,16 @@ void ShowReward(const PendingChange& gems) {
     SaveManager::SaveGame();
   };
   Windows().ShowInfo(
-      fmt::format("Your Facebook account has been successfully connected!\n\nHere are your {0} Gems as promised!",
+      fmt::format("Your Yumblet account has been successfully connected!\n\nHere are your {0} Gems as promised!",
                   Constants::CONNECT_FB_GET_GEMS),
-      "Facebook Connected", /*useAnim=*/true, claim, "Claim", "yellow_button");
+      "Yumblet Account Connected", /*useAnim=*/true, claim, "Claim", "yellow_button");
 }
 
 std::string SwitchQuestion(const PlayerProfile& other) {
   return fmt::format(
       "Are you sure you want to load <#f28331>{0}</color>'s progress with <#f28331>level {1}</color>? "
       "Current game progress will be lost!\n\n<#e6555f>If you have not successfully connected your game with any "
-      "Facebook account before, your progress will be lost forever!</color>",
+      "Yumblet account before, your progress will be lost forever!</color>",
       Text::Literal(other.playerName), other.playerLevel);
 }
 
@@ -118,7 +118,7 @@ Routine FacebookManager::LoadAnotherPlayerData(std::string fbId) {
   co_await owner;
   if (owner.Failed()) co_return;
   if (!owner.Result()) {
-    Windows().ShowInfo("The Facebook account you logged into does not have Yumblet data");
+    Windows().ShowInfo("The Yumblet account you logged into does not have Yumblet data");
     co_return Logout();
   }
 

@@ -26,7 +26,7 @@ void BuildConnectWindow(Node& root, WConnectFB& window) {
   };
   const Pieces content{
       Group("Reward", reward).Size(400, 270),
-      Title("Connect with Facebook!"),
+      Title("Connect with a Yumblet account!").FontSize(40),
       Column(benefits).On("card").Pad({28, 22, 28, 32}).Gap(14),
       TextButton("Connect Button", "Connect", Skin::Blue).Size(360, 100).FontSize(46).Reports(window, "connect"),
       CloseButton().OnClick(window, window.CloseAction()),

@@ -26,7 +26,7 @@ Piece TabBar(WSocial& window) {
       tab(PlayerIdType::Neighbors, "Neighbors", "neighbours"),
       tab(PlayerIdType::Requests, "Requests", "requests")
           .With({Badge(NotificationID::RequestsTab).Anchor(kTopRight, -20, 0)}),
-      tab(PlayerIdType::FbFriends, "Facebook", "fb_friends"),
+      tab(PlayerIdType::FbFriends, "Friends", "fb_friends"),
       tab(PlayerIdType::Leaderboards, "Leaders", "leaderboards"),
       Spacer().Flex(),
       Group("Invite", {RoundButton("Tab Invite", "icon_plus", Skin::Green, 68).At(0, 4).Reports(window, "invite")})

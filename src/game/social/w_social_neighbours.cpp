@@ -110,7 +110,7 @@ Routine WSocial::NeighboursPanelReady(std::vector<std::string> newFriends) {
 
   if (players.size() == 1) {
     ShowMessage(
-        "You have no neighbors yet\n\nLet's invite your friends by tapping \"+\" button or \"Facebook\" tab\n\nAdd "
+        "You have no neighbors yet\n\nLet's invite your friends by tapping \"+\" button or \"Friends\" tab\n\nAdd "
         "neighbors to use up your Help Batteries and catch more monsters! Both of you will get the monsters caught!");
     co_await Until([this] { return isWindowFullyOpened_; });
     Tutorial().ShowHandWithInitializationOnce("Tab Invite", TutorialManager::HandAnim::tap_upper);

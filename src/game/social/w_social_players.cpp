@@ -48,12 +48,17 @@ Routine WSocial::ActivateFbFriendPanel() {
   if (friends_) {
     ShowRows(*friends_);
     if (!friends_->empty()) co_return;
-    ShowMessage("None of your Facebook friends is playing Yumblet\n\nInvite your friends by pressing \"+\" button");
+    ShowMessage(
+        "None of your Yumblet account friends is playing Yumblet\n\nInvite your friends by pressing \"+\" button");
   } else if (!Facebook().IsLoggedIn()) {
-    ShowMessage("Not logged into facebook. You need to log into Facebook to see your Facebook friends", true);
+    ShowMessage(
+        "Not logged into your Yumblet account. You need to log into your Yumblet account to see your Yumblet account "
+        "friends",
+        true);
   } else if (!Facebook().HasFriendsPermission()) {
     ShowMessage(
-        "Friends Permission required; Yumblet needs your permission to see your Facebook friends. \n Please tap ALLOW "
+        "Friends Permission required; Yumblet needs your permission to see your Yumblet account friends. \n Please tap "
+        "ALLOW "
         "when Yumblet asks for Friends permission",
         true);
   } else {

@@ -1,12 +1,24 @@
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/assets/sprite.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/screen.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweener.h"
 #include "game/core/core.h"
 #include "game/data/tutorial_data.h"
 #include "game/garden/alien/alien_controller.h"
+#include "game/garden/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/ui_utilities.h"
 
 namespace yumblet {
 namespace {
@@ -16,6 +28,10 @@ constexpr float kGuideX = -2.5F;
 constexpr float kLeftEdgeX = -3.6F;
 constexpr float kBubbleX = 1;
 constexpr float kBubbleRise = 0.7F;
+// The guide's craft, from its dome to its beam, in world units.
+constexpr Vec2 kGuideSize{2.1F, 1.9F};
+// A button bigger than this share of the screen is a backdrop that takes taps, not one to keep clear of.
+constexpr float kLargestButtonShare = 0.5F;
 // From this height up the guide is out of sight, and keeps silent.
 constexpr float kSilentHeight = 50;
 
@@ -49,6 +65,72 @@ Node& BuildStage(const Node& bubble) {
   return stage;
 }
 
+// On the screen, the buttons that neither the guide nor its bubble may hide.
+std::vector<Rect> ButtonsInSight() {
+  std::vector<Rect> kept;
+  for (const Button* const button : Scenes::FindAllOfType<Button>()) {
+    const Node& node = button->GetNode();
+    if (!node.IsActiveInHierarchy()) continue;
+    const Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
+    if (rect.Size().x * rect.Size().y < kLargestButtonShare * Screen::size.x * Screen::size.y) kept.push_back(rect);
+  }
+  return kept;
+}
+
+// On the screen, the monsters that the guide may not hide either.
+std::vector<Rect> MonstersInSight() {
+  std::vector<Rect> kept;
+  const Camera* const camera = Camera::Main();
+  if (!camera) return kept;
+  for (Monster* const monster : Scenes::FindAllOfType<Monster>()) {
+    for (const SpriteRenderer* const picture : monster->GetNode().GetAllInChildren<SpriteRenderer>()) {
+      if (picture->IsRunning()) kept.push_back(camera->WorldToScreenTransform().Bounds(picture->Bounds()));
+    }
+  }
+  return kept;
+}
+
+Rect Raised(const Rect& rect, float by) { return {rect.min + Vec2(0, by), rect.max + Vec2(0, by)}; }
+
+// How far the guide and its bubble go that way, in screen pixels, until the guide covers no button and no monster,
+// and the bubble no button and, if `spareMonsters`, no monster. None when the screen has no such place that way.
+std::optional<float> ClearingMoveOfGuide(const Rect& craft, const Rect& bubble, float direction, bool spareMonsters) {
+  const std::vector<Rect> buttons = ButtonsInSight();
+  std::vector<Rect> all = MonstersInSight();
+  all.insert(all.end(), buttons.begin(), buttons.end());
+  const std::vector<Rect>& underBubble = spareMonsters ? all : buttons;
+  float move = 0;
+  for (size_t step = 0; step <= all.size(); ++step) {
+    const std::optional<float> forCraft = Utilities::ClearingMoveAmong(Raised(craft, move), direction, all);
+    if (!forCraft) return std::nullopt;
+    move += *forCraft;
+    const std::optional<float> forBubble = Utilities::ClearingMoveAmong(Raised(bubble, move), direction, underBubble);
+    if (!forBubble) return std::nullopt;
+    if (*forBubble == 0) return move;
+    move += *forBubble;
+  }
+  return std::nullopt;
+}
+
+// How far up or down from its height in the script the guide goes, in world units, to keep those in sight.
+float GuideClearance(const Node& stage, const Node& bubble, float height) {
+  const Transform toScreen = ScreenTransformOf(stage);
+  if (height >= kSilentHeight || toScreen.yAxis.y <= 0) return 0;
+  const Rect craft = toScreen.Bounds(Rect::Around({kGuideX, height}, kGuideSize));
+  const Vec2 bubbleAt = Vec2(kBubbleX, height + kBubbleRise) * kUnitsPerWorldUnit;
+  const Rect bubbleLocal = bubble.LocalRect();
+  const Rect speech =
+      ScreenTransformOf(*bubble.Parent()).Bounds({bubbleAt + bubbleLocal.min, bubbleAt + bubbleLocal.max});
+  // The bubble may lie over a monster only where there is no other place.
+  for (const bool spareMonsters : {true, false}) {
+    const std::optional<float> up = ClearingMoveOfGuide(craft, speech, 1, spareMonsters);
+    const std::optional<float> down = ClearingMoveOfGuide(craft, speech, -1, spareMonsters);
+    if (up && down) return (std::abs(*up) <= std::abs(*down) ? *up : *down) / toScreen.yAxis.y;
+    if (up || down) return up.value_or(down.value_or(0)) / toScreen.yAxis.y;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void TutorialManager::InitResources() {
@@ -76,13 +158,14 @@ void TutorialManager::BringGuideIn(const TutorialDataRow& step) {
   Node& guide = alienController->GetNode();
   Animate(guide).Kill();
   guide.SetActive(true);
-  Tween& flight = Animate(guide).LocalMove({kGuideX, step._YPosition}, kFlightSeconds).Unscaled();
+  const float height = step._YPosition + GuideClearance(*guide.Parent(), *tutorialBubble, step._YPosition);
+  Tween& flight = Animate(guide).LocalMove({kGuideX, height}, kFlightSeconds).Unscaled();
   if (step._YPosition < kSilentHeight) flight.OnComplete([this] { PlayTalkingSound(); });
 
   const bool isArriving = guide.position.x < kLeftEdgeX;
   tutorialBubbleText->text = step._Text;
   Animate(tutorialBubble).Kill();
-  tutorialBubble->position = Vec2(kBubbleX, step._YPosition + kBubbleRise) * kUnitsPerWorldUnit;
+  tutorialBubble->position = Vec2(kBubbleX, height + kBubbleRise) * kUnitsPerWorldUnit;
   tutorialBubble->scale = Vec2(isArriving ? 0 : kNextLineScale);
   bubbleTween_ = Animate(tutorialBubble)
                      .Scale(1, kGrowSeconds)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/canvas/layout.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweener.h"
 #include "game/core/core.h"
+#include "game/ui/ui_utilities.h"
 
 namespace yumblet {
 namespace {
@@ -63,6 +65,13 @@ Vec2 ToScreen(Vec2 position, bool isWorldPosition) {
 // The shortest move that brings the rectangle inside the screen's margin.
 Vec2 PushOntoScreen(const Rect& rect, Vec2 margin) {
   return glm::max(margin - rect.min, Vec2(0)) - glm::max(rect.max - (Screen::size - margin), Vec2(0));
+}
+
+// The shortest vertical move that keeps a text clear of titles and prices all the way that it drifts. A text stands
+// where it was asked to when there is no such way.
+float TextClearance(const Rect& rect, float drift) {
+  const Rect path = rect.Union({rect.min + Vec2(0, drift), rect.max + Vec2(0, drift)});
+  return Utilities::ShortestClearingMove(path, Utilities::KeptClear(KeepClear::Kind::Words)).value_or(0);
 }
 
 void ShowLine(Text& line, std::string text) {
@@ -158,6 +167,8 @@ void TooltipManager::ShowGotSomethingText(std::string text, Vec2 position, bool 
   node.SetWorldPosition(point);
 
   const float drift = (point.y / Screen::size.y > 0.9F ? -kTextDrift : kTextDrift) * CanvasScale().y;
+  point.y += TextClearance(node.WorldRect(), drift);
+  node.SetWorldPosition(point);
   ++totalGotSomethingTextVisible_;
   Animate(node).MoveY(point.y + drift, duration).SetEase(Ease::OutExpo).Unscaled().OnComplete([this, &node] {
     node.SetActive(false);

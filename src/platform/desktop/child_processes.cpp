@@ -41,7 +41,7 @@ int Spawn(pid_t& child, const std::vector<char*>& arguments) {
 
 }  // namespace
 
-void ChildProcesses::Start(std::vector<std::string> command) {
+Task<> ChildProcesses::Start(std::vector<std::string> command) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
@@ -49,22 +49,35 @@ void ChildProcesses::Start(std::vector<std::string> command) {
 
   pid_t child = 0;
   if (const int error = Spawn(child, arguments)) {
-    Log::Warning("{} cannot be started: {}", command.front(), std::generic_category().message(error));
-  } else {
-    running_.emplace(child, command.front());
+    const std::string message =
+        fmt::format("{} cannot be started: {}", command.front(), std::generic_category().message(error));
+    Log::Warning("{}", message);
+    return FailedTask({.message = message});
   }
+  const Running& running = running_.emplace(child, Running{command.front(), {}}).first->second;
+  return running.ended.GetTask();
 }
 
 void ChildProcesses::Reap() {
-  std::erase_if(running_, [](const auto& entry) {
-    const auto& [child, program] = entry;
+  std::vector<Promise<>> succeeded;
+  std::vector<std::pair<Promise<>, std::string>> failed;
+  std::erase_if(running_, [&](const auto& entry) {
+    const auto& [child, running] = entry;
     int status = 0;
     if (::waitpid(child, &status, WNOHANG) == 0) return false;
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-      Log::Warning("{} failed with status {}.", program, WEXITSTATUS(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      succeeded.push_back(running.ended);
+    } else {
+      const std::string how = WIFEXITED(status) ? fmt::format("failed with status {}", WEXITSTATUS(status))
+                                                : fmt::format("was ended by signal {}", WTERMSIG(status));
+      failed.emplace_back(running.ended, fmt::format("{} {}.", running.program, how));
+      Log::Warning("{}", failed.back().second);
     }
     return true;
   });
+  // Whoever hears of an end may start another program meanwhile.
+  for (const Promise<>& ended : succeeded) ended.Succeed();
+  for (const auto& [ended, message] : failed) ended.Fail({.message = message});
 }
 
 }  // namespace yumblet::platform

@@ -4,11 +4,12 @@
 
 namespace yumblet::platform {
 
-void SystemDesktop::OpenLink(const std::string& address) { children_.Start({"xdg-open", address}); }
+Task<> SystemDesktop::OpenLink(const std::string& address) { return children_.Start({"xdg-open", address}); }
 
 bool SystemDesktop::CopyText(const std::string& text) { return Clipboard::Write(text); }
 
 void SystemDesktop::ShowNotification(const std::string& title, const std::string& text) {
+  // A reminder that cannot be shown has only its warning in the log.
   children_.Start({"notify-send", "--app-name=Yumblet", "--", title, text});
 }
 

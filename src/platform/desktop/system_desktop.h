@@ -8,7 +8,7 @@ namespace yumblet::platform {
 // The real desktop, through xdg-open, notify-send and the window's clipboard.
 class SystemDesktop : public Desktop {
  public:
-  void OpenLink(const std::string& address) override;
+  Task<> OpenLink(const std::string& address) override;
   bool CopyText(const std::string& text) override;
   void ShowNotification(const std::string& title, const std::string& text) override;
   void Poll() override { children_.Reap(); }

@@ -3,6 +3,7 @@
 #include "engine/canvas/mask.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/stack_layout.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet::kit {
@@ -49,8 +50,10 @@ Piece ScreenCanvas(std::string name, int sortingOrder, Pieces children) {
 }
 
 Piece Dialog(std::string title, Pieces children) {
+  // Balance panels that come while it shows keep clear of all of it.
   return Column({AcrossTop(Ribbon(std::move(title)), 56, -2)})
       .Named("Dialog")
+      .Add<KeepClear>(KeepClear::Kind::Area)
       .On("panel")
       .Solid()
       .Width(620)

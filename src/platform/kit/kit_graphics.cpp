@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweener.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet::kit {
@@ -75,7 +76,7 @@ Piece Bar(float width, Sprite fill) {
 }
 
 Piece Ribbon(std::string title) {
-  return Picture("ribbon").Named("Ribbon").Width(480).With({
+  return Picture("ribbon").Named("Ribbon").Width(480).Add<KeepClear>().With({
       Caption(std::move(title)).Named("Title").FontSize(46).Shrink().Stretch({72, 12, 72, 24}),
   });
 }
@@ -84,6 +85,7 @@ Piece SectionHeader(std::string title) {
   return Picture("section_header")
       .Named("Header")
       .Width(340)
+      .Add<KeepClear>()
       .With({
           Caption(std::move(title)).FontSize(32).Shrink().Stretch(Padding::Sides(24, 4)),
       });

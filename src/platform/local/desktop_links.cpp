@@ -33,12 +33,12 @@ Subscription DesktopLinks::Listen(std::function<void(const std::string&)> listen
   });
 }
 
-void DesktopLinks::Open(std::string_view address) {
+Task<> DesktopLinks::Open(std::string_view address) {
   if (std::ranges::any_of(kOutsideSchemes, [&](auto scheme) { return HasScheme(address, scheme); })) {
-    desktop_.OpenLink(std::string(address));
-  } else {
-    Log::Warning("Only web and mail addresses are opened.");
+    return desktop_.OpenLink(std::string(address));
   }
+  Log::Warning("Only web and mail addresses are opened.");
+  return FailedTask({.message = "Only web and mail addresses are opened."});
 }
 
 void DesktopLinks::Receive(const std::string& link) {

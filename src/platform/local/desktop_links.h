@@ -17,7 +17,7 @@ class DesktopLinks : public Links {
 
   Task<std::string> CreateShortLink(const LinkRequest& request) override;
   Subscription Listen(std::function<void(const std::string&)> listener) override;
-  void Open(std::string_view address) override;
+  Task<> Open(std::string_view address) override;
 
   // Takes a link that the player opened. Anything but a well-formed link into the game is refused with a warning.
   void Receive(const std::string& link);

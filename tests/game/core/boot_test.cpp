@@ -307,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCall, TroubledBoot,
                          NameOfTrouble);
 
 TEST(BootGallery, ShowsTheBootTheCurtainAndTheWaits) {
-  const std::map<std::string, Vec2> screens = {{"", {720, 1280}}, {"_narrow", {720, 1560}}, {"_wide", {960, 1280}}};
+  const std::map<std::string, Vec2> screens = {{"", {720, 1280}},
+                                               {"_narrow", {720, 1560}},
+                                               {"_wide", {960, 1280}},
+                                               {"_small", {360, 800}},
+                                               {"_desktop", {1920, 1080}}};
   for (const auto& [shape, screen] : screens) {
     Playthrough().Play({.player = VeteranPlayer(), .screen = screen}, [&](GameDriver& game) {
       game.faults.Add({.fault = Fault::Hang, .when = cloud::Calls(cloud::RequestKind::Get, "dataVersion")});

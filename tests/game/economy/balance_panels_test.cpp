@@ -1,7 +1,12 @@
 #include "game/economy/balance_panels.h"
 #include "economy_test.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "game/economy/items_panel_controller.h"
+#include "game/garden/windows/w_monster_caught.h"
+#include "game/ui/tooltip_manager.h"
+#include "platform/kit/keep_clear.h"
 #include "support/engine/sound_spy.h"
 
 namespace yumblet {
@@ -24,6 +29,42 @@ std::map<ItemsSubType, float> TemporaryPanels() {
     if (panel->isTemporaryPanel) heights[panel->SubType()] = panel->GetNode().position.y;
   }
   return heights;
+}
+
+Rect OnScreen(const Node& node) { return ScreenTransformOf(node).Bounds(node.LocalRect()); }
+
+const Node& ShownText(std::string_view shown) {
+  for (const Text* text : Scenes::FindAllOfType<Text>()) {
+    if (text->text == shown && text->GetNode().IsActiveInHierarchy()) return text->GetNode();
+  }
+  throw std::out_of_range(std::string(shown));
+}
+
+TEST(BalancePanels, AndFloatingTextsKeepClearOfAWindowThatOpensOverThem) {
+  GameDriver game({.player = Customer()});
+  ASSERT_TRUE(game.Boot());
+  // As a catch pays: the gain comes first, and the window opens over where its panel slid in.
+  Grant(RedShard, 2);
+  Windows().ShowWindow("WMonsterCaught", WMonsterCaughtData{MonsterID::Mon2, true});
+  game.Run(1);
+  const auto marks = Scenes::Find("WMonsterCaught")->GetAllInChildren<KeepClear>();
+  const auto named = [&marks](std::string_view name) -> const Node& {
+    return (*std::ranges::find_if(marks, [&](const auto* mark) { return mark->GetNode().name == name; }))->GetNode();
+  };
+  const Node& window = named("Dialog");
+  const Node& title = named("Ribbon");
+  const auto panels = Scenes::FindAllOfType<ItemsPanelController>();
+  const auto temporary = std::ranges::find_if(panels, [](const auto* panel) { return panel->isTemporaryPanel; });
+  ASSERT_NE(temporary, panels.end());
+  const Rect panel = OnScreen((*temporary)->GetNode());
+  EXPECT_FALSE(panel.Overlaps(OnScreen(window)) || panel.Overlaps(OnScreen(title)));
+
+  // A text that would rise over the title goes round it, all the way that it rises.
+  Core::Instance().tooltipManager->ShowGotSomethingText("+5", OnScreen(title).Center(), false, kClear, 36, 2);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    ASSERT_FALSE(OnScreen(ShownText("+5")).Overlaps(OnScreen(title))) << frame;
+  }
 }
 
 TEST(BalancePanels, TheNumberCountsOnlyWhenTheLastIconHasArrived) {

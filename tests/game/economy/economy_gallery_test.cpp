@@ -1,6 +1,7 @@
 #include "economy_test.h"
 #include "game/economy/shop/w_shop.h"
 #include "game/economy/store/iap_manager.h"
+#include "game/garden/windows/w_monster_caught.h"
 
 namespace yumblet {
 namespace {
@@ -69,6 +70,37 @@ TEST_P(EconomyGallery, GainsAndLevelUp) {
   ASSERT_TRUE(AwaitLevelUp(game));
   game.Run(0.6F);
   Shoot("level_up");
+}
+
+// Balance panels and floating texts that come while a window shows, on the screens that players complained of.
+class GainsOverWindowsGallery : public testing::TestWithParam<Shape> {
+ protected:
+  void Shoot(std::string_view name) { game.Screenshot(fmt::format("{}_{}", name, GetParam().name)); }
+
+  GameDriver game{{.player = Customer(19), .screen = GetParam().screen}};
+};
+
+INSTANTIATE_TEST_SUITE_P(On, GainsOverWindowsGallery,
+                         testing::Values(Shape{"small", {360, 800}}, Shape{"phone", {720, 1280}},
+                                         Shape{"desktop", {1920, 1080}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(GainsOverWindowsGallery, CaughtWindowAndShop) {
+  ASSERT_TRUE(game.Boot());
+  // As a catch pays: the gains settle, and the window opens in the next frame.
+  const std::vector gains{PendingChange::Experience(3), Gain(ItemsSubType::Gold, 40), Gain(ItemsSubType::RedShard, 2)};
+  Save(game);
+  for (const PendingChange& gain : gains) gain.Settle();
+  Windows().ShowWindow("WMonsterCaught", WMonsterCaughtData{MonsterID::Mon2, true});
+  game.Run(1);
+  Shoot("gains_over_caught_window");
+  Windows().CloseAllWindow();
+  game.Run(3);
+
+  ASSERT_TRUE(OpenShop(game) && game.WaitUntilAtRest());
+  ASSERT_TRUE(BuyInShop(game, "Buy Super Claw Button"));
+  game.Run(0.9F);
+  Shoot("gains_over_shop");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@ namespace {
 
 // Shows the screen at the three shapes, at each of which that control must be within reach.
 void Exhibit(GameDriver& game, const std::string& name, std::string_view control) {
-  for (const auto& [suffix, size] :
-       {std::pair{"_narrow", Vec2(720, 1560)}, {"_wide", {960, 1280}}, {"", {720, 1280}}}) {
+  for (const auto& [suffix, size] : {std::pair{"_narrow", Vec2(720, 1560)},
+                                     {"_wide", {960, 1280}},
+                                     {"_small", {360, 800}},
+                                     {"_desktop", {1920, 1080}},
+                                     {"", {720, 1280}}}) {
     Screen::Resize(size);
     game.Run(0.05F);
     EXPECT_TRUE(game.CanTap(control)) << name << suffix;

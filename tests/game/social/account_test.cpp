@@ -90,8 +90,8 @@ TEST_F(Account, ACancelledOrFailedLoginLeavesThePlayerLoggedOut) {
 }
 
 TEST_F(Account, TheFriendsTabAsksForWhatItLacks) {
-  ASSERT_TRUE(OpenSocialWindow(game, "Facebook"));
-  EXPECT_TRUE(game.IsTextShowing("Not logged into facebook."));
+  ASSERT_TRUE(OpenSocialWindow(game, "Friends"));
+  EXPECT_TRUE(game.IsTextShowing("Not logged into your Yumblet account."));
   ASSERT_TRUE(game.Tap("Login Button") && FillInLoginSheet(game, "Pip", SocialAccount::New, /*allowFriends=*/false));
   ASSERT_TRUE(game.WaitUntilAtRest() && AnswerDialog(game, kReward));
   ASSERT_TRUE(AnswerDialog(game, "Get Friend List Failed. User Friends Permission Required."));
@@ -100,8 +100,8 @@ TEST_F(Account, TheFriendsTabAsksForWhatItLacks) {
   game.faults.Add({.when = Calls(RequestKind::GetFriends), .callNumber = 1});
   ASSERT_TRUE(game.Tap("Login Button") && game.Tap("Allow Button") && game.WaitUntilAtRest());
   EXPECT_TRUE(game.IsTextShowing("Your friends could not be loaded"));
-  ASSERT_TRUE(game.Tap("Tab Requests") && game.Tap("Tab Facebook") && game.WaitUntilAtRest());
-  EXPECT_TRUE(game.IsTextShowing("None of your Facebook friends is playing Yumblet"));
+  ASSERT_TRUE(game.Tap("Tab Requests") && game.Tap("Tab Friends") && game.WaitUntilAtRest());
+  EXPECT_TRUE(game.IsTextShowing("None of your Yumblet account friends is playing Yumblet"));
 }
 
 TEST(AccountSwitch, ASecondDeviceTakesTheProgressOverAndTheFirstIsKickedOut) {
@@ -157,7 +157,7 @@ TEST(AccountSwitch, EndsWithoutItsSpinnerWhenTheOtherAccountCannotBeFound) {
 TEST(Friends, RequestDeclineAcceptAndRemoveBetweenTwoDevices) {
   Playthrough story;
   const auto logIn = [](GameDriver& game, const std::string& name) {
-    return BootEmpty(game) && OpenSocialWindow(game, "Facebook") && game.Tap("Login Button") &&
+    return BootEmpty(game) && OpenSocialWindow(game, "Friends") && game.Tap("Login Button") &&
            FillInLoginSheet(game, name, SocialAccount::New) && AnswerDialog(game, kReward);
   };
   story.Start({.player = PlayerNamed("Ann"), .profile = "ann"}, [&](GameDriver& ann) {
@@ -188,7 +188,7 @@ TEST(Friends, RequestDeclineAcceptAndRemoveBetweenTwoDevices) {
     story.Tell("asked again");
     story.Hear("accepted");
     ASSERT_TRUE(bob.Tap("Tab Neighbors") && AnswerDialog(bob, "Your friend \"Ann\" has accepted"));
-    ASSERT_TRUE(bob.Tap("Tab Facebook"));
+    ASSERT_TRUE(bob.Tap("Tab Friends"));
     EXPECT_FALSE(bob.IsShowing("Button Add"));
 
     ASSERT_TRUE(bob.Tap("Tab Neighbors") && bob.Tap("Button Remove"));

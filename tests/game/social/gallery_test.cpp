@@ -39,8 +39,9 @@ TEST_F(SocialGallery, FourTabs) {
   ExhibitInAllShapes(game, "social_requests", "Row n4/Button Accept");
   game.Tap("Tab Leaders");
   ExhibitInAllShapes(game, "social_leaders", "Row n3/Button Visit");
-  game.Tap("Tab Facebook");
+  game.Tap("Tab Friends");
   ExhibitInAllShapes(game, "social_friends_logged_out", "Login Button");
+  ExhibitSmallAndLarge(game, "social_friends_logged_out", "Login Button");
   ASSERT_TRUE(game.Tap("Login Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
   ExhibitInAllShapes(game, "social_reward", "OK Button");
   ASSERT_TRUE(AnswerDialog(game, "50 Gems"));
@@ -57,6 +58,7 @@ TEST_F(SocialGallery, NoNeighbours) {
 TEST_F(SocialGallery, ConnectWindow) {
   Core::Instance().windowManager->ShowWindow("WConnectFB");
   ExhibitInAllShapes(game, "social_connect", "Connect Button");
+  ExhibitSmallAndLarge(game, "social_connect", "Connect Button");
   ASSERT_TRUE(game.Tap("Connect Button") && FillInLoginSheet(game, "Pip", SocialAccount::New));
   EXPECT_TRUE(AnswerDialog(game, "successfully connected"));
 }

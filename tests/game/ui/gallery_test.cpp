@@ -45,6 +45,11 @@ TEST_F(UiGallery, Settings) {
   Exhibit("change_name", "Done Button");
   Open("WRedeemCode");
   Exhibit("redeem_code", "Redeem Button");
+  game.desktop.canOpenLinks = false;
+  Open("WSettings");
+  game.Tap("Privacy Policy Button");
+  ExhibitSmallAndLarge(game, "link_not_opened", "OK Button");
+  Exhibit("link_not_opened", "OK Button");
 }
 
 TEST_F(UiGallery, MenuAndTooltips) {

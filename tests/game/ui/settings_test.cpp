@@ -83,6 +83,28 @@ TEST_F(Settings, SupportMailsThePlayersIdAndNoCodeIsValid) {
   EXPECT_TRUE(game.IsTextShowing("Invalid Code!"));
 }
 
+TEST_F(Settings, ALinkThatNoProgramTakesTellsThePlayerWhereItLeads) {
+  game.desktop.canOpenLinks = false;
+  Open("WSettings");
+  TapAndSettle("Privacy Policy Button");
+  ASSERT_EQ(TopWindow(), "WInfo");
+  EXPECT_TRUE(game.IsTextShowing("No browser could be opened"));
+  EXPECT_TRUE(game.IsTextShowing(Constants::PRIVACY_POLICY_URL));
+  TapAndSettle("OK Button");
+  ASSERT_EQ(TopWindow(), "WSettings");
+
+  // A mail link names the mailbox alone, not the subject and body that it carries.
+  TapAndSettle("Support Button");
+  EXPECT_TRUE(game.IsTextShowing(fmt::format("Please write to:\n\n{}", Constants::SUPPORT_EMAIL)));
+  EXPECT_FALSE(game.IsTextShowing("subject="));
+  TapAndSettle("OK Button");
+  EXPECT_EQ(TopWindow(), "WSettings");
+
+  game.desktop.canOpenLinks = true;
+  TapAndSettle("Like Us Button");
+  EXPECT_EQ(TopWindow(), "WSettings");
+}
+
 TEST_F(Settings, LeadToTheGamesPagesTheHelpAndTheRating) {
   Open("WSettings");
   game.Tap("Like Us Button");

@@ -258,5 +258,18 @@ TEST(Consent, OnlyAcceptingLeadsOn) {
   EXPECT_TRUE(game.WaitForScene(SceneID::GardenScene));
 }
 
+TEST(Consent, ThePolicyThatNoBrowserOpensIsNamedAboveIt) {
+  GameDriver game;
+  game.desktop.canOpenLinks = false;
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }));
+  game.Tap("Privacy Policy Button");
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("OK Button"); }, 2));
+  EXPECT_TRUE(game.IsTextShowing(Constants::PRIVACY_POLICY_URL));
+  game.Tap("OK Button");
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }, 2));
+  game.Tap("Accept Button");
+  EXPECT_TRUE(game.WaitForScene(SceneID::GardenScene));
+}
+
 }  // namespace
 }  // namespace yumblet

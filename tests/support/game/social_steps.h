@@ -9,7 +9,7 @@
 // What a player does with other players, by touches. Each step fails the test when it returns false.
 namespace yumblet {
 
-// From any scene with the side menu. Ends with that tab filled: "Neighbors", "Requests", "Facebook" or "Leaders".
+// From any scene with the side menu. Ends with that tab filled: "Neighbors", "Requests", "Friends" or "Leaders".
 bool OpenSocialWindow(GameDriver& game, const std::string& tab = "Neighbors");
 // Waits for a message or a question with that piece of text, and answers it.
 bool AnswerDialog(GameDriver& game, std::string_view text, std::string_view button = "WInfo/OK Button");

@@ -11,7 +11,10 @@ namespace yumblet::platform {
 // Notes what the desktop is asked to do, and does none of it.
 class RecordingDesktop : public Desktop {
  public:
-  void OpenLink(const std::string& address) override { openedLinks.push_back(address); }
+  Task<> OpenLink(const std::string& address) override {
+    openedLinks.push_back(address);
+    return canOpenLinks ? SucceededTask() : FailedTask({.message = "xdg-open failed with status 3."});
+  }
 
   bool CopyText(const std::string& text) override {
     clipboard = text;
@@ -22,6 +25,8 @@ class RecordingDesktop : public Desktop {
     notifications.emplace_back(title, text);
   }
 
+  // As on a desktop with no browser or mail program, when false.
+  bool canOpenLinks = true;
   std::vector<std::string> openedLinks;
   std::string clipboard;
   // Titles and texts.

@@ -9,6 +9,7 @@
 #include "game/economy/store/iap_button.h"
 #include "game/economy/store/iap_manager.h"
 #include "game/services/ads_loading_indicator.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet {
@@ -28,12 +29,15 @@ constexpr std::array kFeatherGlows{kRed, kBlue, kYellow};
 
 // The parts of a card, from top to bottom.
 Piece NameLine(std::string name) {
-  return Title(std::move(name)).Named("Name").FontSize(26).Shrink().Size(164, 36).At(0, 116);
+  return Title(std::move(name)).Named("Name").FontSize(26).Shrink().Size(164, 36).At(0, 116).Add<KeepClear>();
 }
 Piece Goods(const Piece& picture, Color glow = kWhite) {
   return Group("Goods", {Icon("glow", 186).Tint(glow), picture}).At(0, 30);
 }
-Piece AmountLine(std::string amount) { return Caption(std::move(amount)).Named("Amount").FontSize(34).At(0, -34); }
+// It reads as one with the price below it.
+Piece AmountLine(std::string amount) {
+  return Caption(std::move(amount)).Named("Amount").FontSize(34).At(0, -34).Add<KeepClear>();
+}
 Piece AtFoot(const Piece& button) { return button.Size(kButton.x, kButton.y).At(0, -92); }
 
 Piece Card(std::string name, Sprite face, Pieces parts) {
@@ -47,7 +51,8 @@ Piece Explaining(const Piece& card, Subject subject) {
 
 Piece PriceButton(std::string name, const CurrencyData& price) {
   const Piece tag =
-      Row({Icon(price.GetTextureName(), 38).Named("Cost Icon"), Caption(std::to_string(price.amount)).FontSize(30)});
+      Row({Icon(price.GetTextureName(), 38).Named("Cost Icon"), Caption(std::to_string(price.amount)).FontSize(30)})
+          .Add<KeepClear>();
   return AtFoot(PictureButton(std::move(name), SpriteOf(Skin::Blue))).With({tag.Gap(6).At(0, 5)});
 }
 

@@ -88,7 +88,7 @@ void WSettings::RefreshButtonPictures() const {
 
 void WSettings::RefreshSocialButton() const {
   const bool isLoggedIn = Core::Instance().facebookManager->IsLoggedIn();
-  fbConnectButtonText->text = isLoggedIn ? "Logout Facebook" : "Connect Facebook";
+  fbConnectButtonText->text = isLoggedIn ? "Logout Yumblet account" : "Connect Yumblet account";
   fbBtnImg->sprite = isLoggedIn ? "red_button_check_right" : "blue_button_check_right";
   fbCheckmark->SetActive(isLoggedIn);
   fbWarningButton->SetActive(!isLoggedIn);

@@ -42,7 +42,8 @@ TEST_P(GardenShapesGallery, OwnAndVisited) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, GardenShapesGallery,
                          testing::Values(ScreenShape{"phone", {720, 1280}}, ScreenShape{"narrow", {720, 1560}},
-                                         ScreenShape{"wide", {960, 1280}}),
+                                         ScreenShape{"wide", {960, 1280}}, ScreenShape{"small", {360, 800}},
+                                         ScreenShape{"desktop", {1920, 1080}}),
                          kCaseName);
 
 TEST_F(GardenGallery, StagesAndMachines) {

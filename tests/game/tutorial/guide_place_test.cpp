@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/core/core.h"
+#include "game/garden/alien/alien_controller.h"
+#include "game/garden/monsters/monster.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "support/game/game_driver.h"
+#include "support/game/garden_steps.h"
+#include "support/game/tutorial_follower.h"
+
+namespace yumblet {
+namespace {
+
+// Where the pictures under the node lie on the screen. Under a screen canvas the world is the screen.
+Rect PicturesOf(const Node& node, const Camera* camera) {
+  std::optional<Rect> all;
+  for (const SpriteRenderer* picture : const_cast<Node&>(node).GetAllInChildren<SpriteRenderer>()) {
+    if (!picture->IsRunning() || picture->color.a <= 0) continue;
+    const Rect bounds = camera ? camera->WorldToScreenTransform().Bounds(picture->Bounds()) : picture->Bounds();
+    all = all ? all->Union(bounds) : bounds;
+  }
+  return all.value_or(Rect{});
+}
+
+class GuidePlace : public testing::TestWithParam<Vec2> {};
+
+// A new player's first lessons, at the shapes of screen where the guide sat on the settings and on a monster.
+TEST_P(GuidePlace, TheGuideHidesNoButtonAndNoMonster) {
+  GameDriver game({.screen = GetParam()});
+  ASSERT_TRUE(game.Boot() && AwaitGarden(game));
+  for (const auto& [lesson, step] : {std::pair{"intro", 0}, {"drone_control", 0}}) {
+    if (std::string_view(lesson) != "intro") ASSERT_TRUE(FollowTutorial(game, "intro"));
+    ASSERT_TRUE(FollowTutorial(game, lesson, {}, step));
+    game.Run(1.5F);
+    const Rect guide = PicturesOf(Core::Instance().tutorialManager->alienController->GetNode(), nullptr);
+    const Node& settings = *Scenes::Find("Btn Settings");
+    EXPECT_FALSE(guide.Overlaps(ScreenTransformOf(settings).Bounds(settings.LocalRect()))) << lesson;
+    for (const Monster* monster : Scenes::FindAllOfType<Monster>()) {
+      EXPECT_FALSE(guide.Overlaps(PicturesOf(monster->GetNode(), Camera::Main())))
+          << lesson << " " << monster->GetNode().name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuidePlace, testing::Values(Vec2(720, 1280), Vec2(360, 800)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace yumblet
