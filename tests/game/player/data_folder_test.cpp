@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include "base/files.h"
+#include "cloud/error.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/save_queue.h"
 #include "support/base/small_disk.h"
@@ -123,6 +124,31 @@ TEST(DataFolder, AFullDiskIsToldAsSuchAndRetrySavesOnceThereIsRoom) {
   EXPECT_EQ(playerData.gold, 3000);
   game.ExpectMemoryEqualsCloud();
   EXPECT_EQ(SaveManager::LoadGame()->gold, 3000);
+}
+
+TEST(DataFolderGallery, ShowsTheRepairAndTheDiskFaults) {
+  Playthrough story;
+  story.Play({.player = VeteranPlayer()}, [](GameDriver& game) { ASSERT_TRUE(game.Boot()); });
+  WriteFileDurably(platform::Profile(story.DataFolder(), platform::kDefaultProfileName).CloudFile(), "garbage");
+  story.Play([](GameDriver& game) {
+    ASSERT_TRUE(WaitForText(game, "Save Repaired"));
+    game.Run(1);
+    game.Screenshot("save_repaired");
+    game.Tap("Popup Button");
+    ASSERT_TRUE(game.Boot());
+    const std::pair<TaskError, const char*> faults[] = {
+        {{cloud::kDiskFull, "There is no room left on the disk to save your progress"}, "disk_full"},
+        {{cloud::kFolderReadOnly,
+          "The folder /home/player/.local/share/yumblet cannot be written, so your progress cannot be saved"},
+         "folder_read_only"}};
+    for (const auto& [error, name] : faults) {
+      Core::Instance().firebaseManager->ConnectionFaulted(error);
+      game.Run(1);
+      game.Screenshot(name);
+      game.Tap("Popup Button");
+      ASSERT_TRUE(game.Boot());
+    }
+  });
 }
 
 }  // namespace
