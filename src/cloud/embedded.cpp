@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -39,13 +41,20 @@ bool SetDamagedFileAside(const fs::path& file) {
   }
 }
 
+// An id such as the cloud makes, which is a key of every path that names the player.
+bool IsAccountId(const std::string& id) {
+  constexpr size_t kMaxLength = 64;
+  return !id.empty() && id.size() <= kMaxLength &&
+         std::ranges::all_of(id, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+}
+
 // The device's sign-in, when it names an account and holds its token.
 std::optional<Json> KeptSignIn(const fs::path& deviceFolder) {
   const auto text = ReadFile(deviceFolder / kSignInFile);
   if (!text) return std::nullopt;
   Json account = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   const bool isWhole = account.is_object() && account.contains("userId") && account["userId"].is_string() &&
-                       account.contains("token") && account["token"].is_string();
+                       IsAccountId(account["userId"]) && account.contains("token") && account["token"].is_string();
   return isWhole ? std::optional(std::move(account)) : std::nullopt;
 }
 

@@ -127,10 +127,12 @@ TEST_F(EmbeddedCloudTest, ADamagedForeignOrMissingFileIsMadeAnewAndKeepsTheDevic
     EXPECT_TRUE(ReadFile(aside) == content) << "the damaged file is kept as it was";
     fs::remove(aside);
   }
-  // An account that the cloud has is its own, whatever the device's file says.
-  WriteFileDurably(options_.deviceFolder / kSignInFile, Json({{"userId", id}, {"token", "guess"}}).dump());
-  Device device(options_);
-  EXPECT_EQ(Outcome(device.Own().Child("gold").Set(2)), kUnknownDevice);
+  // An account that the cloud has is its own, whatever the device's file says, and an id is a key like the cloud's.
+  for (const std::string& userId : {id, std::string("a/b")}) {
+    WriteFileDurably(options_.deviceFolder / kSignInFile, Json({{"userId", userId}, {"token", "guess"}}).dump());
+    Device device(options_);
+    EXPECT_EQ(Outcome(device.At("players/" + userId + "/gold").Set(2)), kUnknownDevice) << userId;
+  }
 }
 
 // Where the disk is the trouble, the player can mend it, and is told how it stands.
