@@ -48,6 +48,11 @@ Json CloudFormOf(const std::vector<CooldownData>& cooldowns) {
   return form;
 }
 
+bool IsLinkedTo(const std::optional<std::string>& socialId) {
+  const auto& providers = Firebase().user.value().providers;
+  return socialId && std::ranges::any_of(providers, [&](const auto& provider) { return provider.userId == *socialId; });
+}
+
 void QueueChild(std::string_view key, std::string_view child, Json value) {
   saveQueue[SaveManager::GetFirebaseSavePath(key) + "/" + CloudPath({child})] = std::move(value);
 }
@@ -166,10 +171,10 @@ void SaveManager::AddToSaveQueueMachinesLevel() {
 
 void SaveManager::AddWholeStateToSaveQueue() {
   VisitFields(playerData, [](const char* key, auto& field, CloudNode node, auto...) {
-    // The social account's id is written by its link alone, but the cloud must have it back all the same.
-    if (!keysPath().contains(key))
-      return void(saveQueue[CloudPath({NameOf(node), Firebase().UserId(), key})] = CloudFormOf(field));
-    AddToSaveQueue(key, CloudFormOf(field));
+    if (keysPath().contains(key)) return AddToSaveQueue(key, CloudFormOf(field));
+    // The social account's id is written by its link alone, and the cloud takes it only from that account.
+    if (IsLinkedTo(playerData.fbId))
+      saveQueue[CloudPath({NameOf(node), Firebase().UserId(), key})] = CloudFormOf(field);
   });
 }
 
