@@ -135,6 +135,18 @@ TEST_F(EmbeddedCloudTest, ADamagedForeignOrMissingFileIsMadeAnewAndKeepsTheDevic
   }
 }
 
+// A linked player's save carries the social id, which the cloud takes only from the account that is linked to it.
+TEST_F(EmbeddedCloudTest, ATakenBackAccountKeepsItsSocialLink) {
+  fs::create_directories(options_.deviceFolder);
+  const Json kept = {{"userId", "linked"}, {"token", "kept"}, {"socialId", "S1"}, {"name", "Gardener"}};
+  WriteFileDurably(options_.deviceFolder / kSignInFile, kept.dump());
+  Device device(options_);
+  Await(device.CheckDependencies());
+  EXPECT_EQ(Outcome(device.At("players/linked/fbId").Set("S1")), kSucceeded);
+  device.WaitUntilIdle();
+  EXPECT_EQ(device.GetAuth().CurrentUser()->displayName, "Gardener");
+}
+
 // Where the disk is the trouble, the player can mend it, and is told how it stands.
 TEST_F(EmbeddedCloudTest, AFullOrReadOnlyDiskIsToldAsSuch) {
   const auto disk = MountSmallDisk(folder_.Path() / "disk", "4m");
