@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "base/build_info.h"
 #include "base/event.h"
@@ -10,12 +12,14 @@
 namespace yumblet {
 
 // Reads the command line into the app's options and runs the work. Yields the exit status, having told of any failure
-// in one line.
-inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& work) {
+// in one line, which also goes to `tell` when there is one.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& work,
+                      const std::function<void(const std::string&)>& tell = {}) {
   constexpr int kFailure = 1;
   constexpr int kBadUsage = 2;
-  const auto complain = [&](int status, std::string_view message) {
+  const auto complain = [&](int status, const std::string& message) {
     fmt::print(stderr, "{}: {}\n", app.get_name(), message);
+    if (tell) tell(message);
     return status;
   };
   try {

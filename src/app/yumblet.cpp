@@ -84,7 +84,9 @@ int main(int argc, char** argv) try {
   CLI::App app("Yumblet: catch monsters with a claw drone, and keep them at home.", "yumblet");
   Options options;
   Declare(app, options);
-  return RunProgram(app, argc, argv, [&] { Play(options); });
+  // A player who starts the game from the desktop sees no terminal.
+  return RunProgram(
+      app, argc, argv, [&] { Play(options); }, [](const std::string& message) { ShowErrorDialog("Yumblet", message); });
 } catch (...) {
   return yumblet::FailedToRun("yumblet");
 }

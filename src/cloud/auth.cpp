@@ -22,7 +22,7 @@ Request CredentialRequest(RequestKind kind, const Credential& credential) {
 }  // namespace
 
 Auth::Auth(std::shared_ptr<Channel> channel, const std::filesystem::path& deviceFolder)
-    : channel_(std::move(channel)), file_(deviceFolder / "sign_in.json") {
+    : channel_(std::move(channel)), file_(deviceFolder / kSignInFile) {
   // The file stays until a new sign-in replaces it: the cloud that knows the token may yet be put back.
   channel_->OnTokenRefused([this] {
     Log::Warning("The cloud does not know this device, which is now signed out");

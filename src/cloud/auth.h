@@ -17,6 +17,9 @@ namespace yumblet::cloud {
 
 class Channel;
 
+// The file in the device's folder that keeps its sign-in: the account, with the device's token.
+inline constexpr char kSignInFile[] = "sign_in.json";
+
 // Proof of owning a social account.
 struct Credential {
   std::string accessToken;

@@ -53,6 +53,11 @@ void Channel::Close() {
   lock.unlock();
 }
 
+CloudFacts Channel::Facts() const {
+  const std::scoped_lock lock(mutex_);
+  return transport_ ? transport_->Facts() : CloudFacts();
+}
+
 Request MakeRequest(RequestKind kind, Json body) {
   return {.kind = kind, .body = std::make_shared<const Json>(std::move(body))};
 }

@@ -48,6 +48,7 @@ class Channel {
 
   void WaitUntilIdle();
   void Close();
+  CloudFacts Facts() const;
 
  private:
   const Clock clock_;

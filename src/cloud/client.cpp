@@ -28,6 +28,8 @@ Task<> Client::CheckDependencies() {
   return SucceededTask();
 }
 
+CloudFacts Client::Facts() const { return channel_->Facts(); }
+
 void Client::WaitUntilIdle() { channel_->WaitUntilIdle(); }
 
 }  // namespace yumblet::cloud

@@ -9,6 +9,7 @@
 #include "cloud/options.h"
 #include "cloud/path.h"
 #include "cloud/social_accounts.h"
+#include "cloud/transport.h"
 
 namespace yumblet::cloud {
 
@@ -31,6 +32,8 @@ class Client {
   Database& GetDatabase() { return database_; }
   Auth& GetAuth() { return auth_; }
   SocialAccounts& GetSocialAccounts() { return socialAccounts_; }
+  // Where the cloud lives, and what it found when it opened.
+  CloudFacts Facts() const;
 
   // Blocks until all that was asked has been answered, the callbacks have run, and listeners have heard what other
   // processes wrote before. Costs next to nothing when nothing is in flight. Not for use inside a callback.

@@ -19,6 +19,9 @@ enum ErrorCode : int {
   kWrongPassword = 8,  // Or no account has that name.
   kAlreadyLinked = 9,  // The signed-in account has another social account.
   kCredentialInUse = 10,
+  // A cloud on the device could not write its file. Nothing of the write has been applied.
+  kDiskFull = 11,
+  kFolderReadOnly = 12,
 };
 
 // Thrown inside the cloud to turn one request down. Callers see it as a failed task.

@@ -65,6 +65,14 @@ struct Reply {
 // Called once; for Listen, until an error or Unlisten. Dropping it uncalled cancels the caller's task.
 using ReplyHandler = std::function<void(const Reply&)>;
 
+// What a cloud tells of itself.
+struct CloudFacts {
+  // It lives on this device, so the device's own save is the only other copy of what it holds.
+  bool isOnDevice = false;
+  // Its file was damaged when it opened, and has been set aside for a new one.
+  bool wasRebuilt = false;
+};
+
 // The line between one client and the service. It keeps the order of requests, and of their replies.
 class Transport {
  public:
@@ -75,6 +83,8 @@ class Transport {
   virtual void Send(Request request, ReplyHandler handler) = 0;
   // See Client::WaitUntilIdle.
   virtual void WaitUntilIdle() = 0;
+  // A transport that stands in front of another tells what that one tells.
+  virtual CloudFacts Facts() const { return {}; }
 };
 
 }  // namespace yumblet::cloud

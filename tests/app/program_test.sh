@@ -2,6 +2,7 @@
 # Tests the real program from outside.
 #   program_test.sh PROGRAM command_line
 #   xvfb-run program_test.sh PROGRAM window
+#   xvfb-run program_test.sh PROGRAM start_failure
 #   xvfb-run program_test.sh PROGRAM first_catch    of a release build, which keeps the journal that it follows
 #   xvfb-run program_test.sh PROGRAM installed      installs the build that PROGRAM is in
 set -euo pipefail
@@ -49,6 +50,26 @@ command_line() {
   expect_one_line 1 wss:// --cloud wss://me:secret@cloud.example.com
   [[ $output != *secret* ]] || fail "the password was shown"
   expect_one_line 1 display
+}
+
+# A start that cannot happen is told in a window too, since a player who starts the game from the desktop sees no
+# terminal.
+start_failure() {
+  touch file
+  "$program" --data-dir file/saves >log 2>&1 &
+  game=$!
+  # xdotool's search does not see SDL's dialog, which has no class.
+  local dialog= look=0
+  while [[ -z $dialog ]] && ((look++ < 150)); do
+    sleep 0.2
+    dialog=$(xwininfo -root -children | grep -o '0x[0-9a-f]* "Yumblet"' | cut -d ' ' -f 1) || true
+  done
+  [[ -n $dialog ]] || fail "no window told why the game did not start"
+  xdotool key --window "$dialog" Return
+  local status=0
+  wait "$game" || status=$?
+  game=
+  [[ $status == 1 && $(<log) == *"Cannot write to"* && $(wc -l <log) == 1 ]] || fail "the game ended with $status"
 }
 
 has_saved() { [[ -n $(find data/yumblet -name playerData.sav) ]]; }

@@ -5,8 +5,10 @@
 #include <future>
 
 #include "base/files.h"
+#include "cloud/auth.h"
 #include "cloud/store/sqlite.h"
 #include "support/base/log_spy.h"
+#include "support/base/small_disk.h"
 #include "support/cloud/cloud_fixture.h"
 #include "support/cloud/faults.h"
 
@@ -96,28 +98,85 @@ TEST_F(EmbeddedCloudTest, ASeedRepeatsIdsAndPushKeysWhichSortByAge) {
   EXPECT_EQ(std::adjacent_find(keys.begin() + 1, keys.end(), std::greater_equal()), keys.end());
 }
 
-TEST_F(EmbeddedCloudTest, ADamagedOrForeignFileIsLeftAsItIs) {
-  Device(options_).SignIn();
+// The device's sign-in is then the only proof left of its account, which the cloud takes back under the same id.
+TEST_F(EmbeddedCloudTest, ADamagedForeignOrMissingFileIsMadeAnewAndKeepsTheDevicesAccount) {
+  const std::string id = Device(options_).SignIn();
   const std::string sound = ReadFile(options_.cloudFile).value();
   const fs::path foreign = folder_.Path() / "foreign.db";
   Sqlite(foreign, 1s).Run("CREATE TABLE recipes (name)");
-  const std::pair<std::string, const char*> cases[] = {
-      {std::string(5000, 'x'), "not a database"},
+  const std::pair<std::optional<std::string>, const char*> cases[] = {
+      {std::string(5000, 'x'), "garbage"},
       {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), "malformed"},
-      {ReadFile(foreign).value(), "not a Yumblet cloud"},
+      {ReadFile(foreign).value(), "foreign"},
+      {std::nullopt, "missing"},
   };
-  for (const auto& [content, reason] : cases) {
-    WriteFileDurably(options_.cloudFile, content);
+  for (const auto& [content, name] : cases) {
+    SCOPED_TRACE(name);
+    content ? WriteFileDurably(options_.cloudFile, *content) : void(fs::remove(options_.cloudFile));
     LogSpy log;
     {
       Device device(options_);
       Await(device.CheckDependencies());
-      EXPECT_EQ(Outcome(device.Own().Child("gold").Set(1)), kUnavailable);
-      EXPECT_TRUE(device.GetAuth().CurrentUser());
+      EXPECT_EQ(device.Facts().wasRebuilt, content.has_value());
+      EXPECT_TRUE(device.Facts().isOnDevice);
+      EXPECT_EQ(Outcome(device.Own().Child("gold").Set(1)), kSucceeded);
+      EXPECT_EQ(device.GetAuth().CurrentUser()->userId, id);
     }
-    EXPECT_THAT(log.Text(), HasSubstr(reason));
-    EXPECT_TRUE(ReadFile(options_.cloudFile) == content) << reason;
+    EXPECT_THAT(log.Text(), HasSubstr("has taken it back"));
+    const fs::path aside = options_.cloudFile.string() + ".damaged1";
+    EXPECT_TRUE(ReadFile(aside) == content) << "the damaged file is kept as it was";
+    fs::remove(aside);
   }
+  // An account that the cloud has is its own, whatever the device's file says, and an id is a key like the cloud's.
+  for (const std::string& userId : {id, std::string("a/b")}) {
+    WriteFileDurably(options_.deviceFolder / kSignInFile, Json({{"userId", userId}, {"token", "guess"}}).dump());
+    Device device(options_);
+    EXPECT_EQ(Outcome(device.At("players/" + userId + "/gold").Set(2)), kUnknownDevice) << userId;
+  }
+}
+
+// A linked player's save carries the social id, which the cloud takes only from the account that is linked to it.
+TEST_F(EmbeddedCloudTest, ATakenBackAccountKeepsItsSocialLink) {
+  fs::create_directories(options_.deviceFolder);
+  const Json kept = {{"userId", "linked"}, {"token", "kept"}, {"socialId", "S1"}, {"name", "Gardener"}};
+  WriteFileDurably(options_.deviceFolder / kSignInFile, kept.dump());
+  Device device(options_);
+  Await(device.CheckDependencies());
+  EXPECT_EQ(Outcome(device.At("players/linked/fbId").Set("S1")), kSucceeded);
+  device.WaitUntilIdle();
+  EXPECT_EQ(device.GetAuth().CurrentUser()->displayName, "Gardener");
+}
+
+// Where the disk is the trouble, the player can mend it, and is told how it stands.
+TEST_F(EmbeddedCloudTest, AFullOrReadOnlyDiskIsToldAsSuch) {
+  const auto disk = MountSmallDisk(folder_.Path() / "disk", "4m");
+  if (!disk) GTEST_SKIP() << "this machine lets no test mount a disk";
+  options_.cloudFile = *disk / "cloud.db";
+  Device(options_).SignIn();
+  const auto error = [&](const AnyTask& task) {
+    Outcome(task);
+    return task.Error();
+  };
+  {
+    Device device(options_);
+    const DiskFiller filler(*disk / "filler");
+    LogSpy log;
+    const TaskError full = error(device.Own().Child("gold").Set(std::string(20000, 'g')));
+    EXPECT_EQ(full.code, kDiskFull);
+    EXPECT_EQ(full.message, "There is no room left on the disk to save your progress");
+  }
+  ASSERT_TRUE(SetDiskReadOnly(*disk, true));
+  {
+    Device device(options_);
+    LogSpy log;
+    const TaskError readOnly = error(device.Own().Child("gold").Set(1));
+    EXPECT_EQ(readOnly.code, kFolderReadOnly);
+    EXPECT_EQ(readOnly.message,
+              fmt::format("The folder {} cannot be written, so your progress cannot be saved", disk->string()));
+  }
+  ASSERT_TRUE(SetDiskReadOnly(*disk, false));
+  Device device(options_);
+  EXPECT_EQ(Outcome(device.Own().Child("gold").Set(3)), kSucceeded);
 }
 
 TEST_F(EmbeddedCloudTest, ADamagedDocumentFailsOnlyItsOwnCalls) {

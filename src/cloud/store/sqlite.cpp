@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <thread>
 
 #include "cloud/store/store.h"
@@ -27,6 +29,26 @@ std::vector<std::string> ReadRow(sqlite3_stmt* statement) {
     ++column;
   }
   return row;
+}
+
+// The system's own error comes first, as SQLite reports a file that it may not write in more ways than one.
+StoreFault FaultOf(int result, int systemError) {
+  const int primary = result & 0xff;
+  const bool isFileError = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
+                           primary == SQLITE_READONLY || primary == SQLITE_PERM;
+  if (isFileError && (systemError == ENOSPC || systemError == EDQUOT)) return StoreFault::DiskFull;
+  if (isFileError && (systemError == EROFS || systemError == EACCES || systemError == EPERM)) {
+    return StoreFault::ReadOnly;
+  }
+  switch (primary) {
+    case SQLITE_FULL: return StoreFault::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return StoreFault::ReadOnly;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreFault::Damaged;
+    default: return StoreFault::Other;
+  }
 }
 
 }  // namespace
@@ -86,7 +108,8 @@ sqlite3_stmt* Sqlite::Prepare(std::string_view sql) {
 
 void Sqlite::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw StoreError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(database_.get())));
+  throw StoreError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(database_.get())),
+                   FaultOf(result, sqlite3_system_errno(database_.get())));
 }
 
 }  // namespace yumblet::cloud

@@ -17,7 +17,7 @@ bool HoldsCloud(Sqlite& sqlite, const std::filesystem::path& file) {
   const auto row = sqlite.Run("SELECT application_id, (SELECT count(*) FROM sqlite_schema) FROM pragma_application_id");
   if (row.at(0).at(0) == std::to_string(kApplicationId)) return true;
   if (row.at(0) == std::vector<std::string>{"0", "0"}) return false;
-  throw StoreError(fmt::format("{}: not a Yumblet cloud", file.string()));
+  throw StoreError(fmt::format("{}: not a Yumblet cloud", file.string()), StoreFault::Damaged);
 }
 
 void CreateTables(Sqlite& sqlite) {
@@ -95,6 +95,18 @@ class SqliteStore final : public Store, private Transaction {
 };
 
 }  // namespace
+
+bool IsDamagedCloudFile(const std::filesystem::path& file, std::chrono::milliseconds lockTimeout) {
+  try {
+    Sqlite sqlite(file, lockTimeout);
+    const auto check = sqlite.Run("PRAGMA quick_check");
+    if (check.empty() || check.at(0).at(0) != "ok") return true;
+    HoldsCloud(sqlite, file);
+    return false;
+  } catch (const StoreError& error) {
+    return error.Fault() == StoreFault::Damaged;
+  }
+}
 
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockTimeout) {
   return std::make_unique<SqliteStore>(file, lockTimeout);

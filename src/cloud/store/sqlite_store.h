@@ -13,4 +13,9 @@ namespace yumblet::cloud {
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file,
                                        std::chrono::milliseconds lockTimeout = std::chrono::seconds(5));
 
+// Whether SQLite finds the file damaged, or it holds somebody else's data. A missing or empty file is sound, and so is
+// one that cannot be read now for another reason, such as a lock: the store tells of that when it is used.
+bool IsDamagedCloudFile(const std::filesystem::path& file,
+                        std::chrono::milliseconds lockTimeout = std::chrono::seconds(5));
+
 }  // namespace yumblet::cloud

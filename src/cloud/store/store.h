@@ -24,10 +24,27 @@ struct StoredDocument {
   std::string body;
 };
 
+// Why a store could not do its work, as far as it can tell.
+enum class StoreFault {
+  Other,
+  // Its file is no longer whole, or is not the store's at all.
+  Damaged,
+  // There is no room left on the disk.
+  DiskFull,
+  // Its folder or its file cannot be written.
+  ReadOnly,
+};
+
 // What a store throws when it cannot do its work. The message is for the log, and holds no stored value.
 class StoreError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  explicit StoreError(const std::string& message, StoreFault fault = StoreFault::Other)
+      : runtime_error(message), fault_(fault) {}
+
+  StoreFault Fault() const { return fault_; }
+
+ private:
+  StoreFault fault_;
 };
 
 class Transaction {

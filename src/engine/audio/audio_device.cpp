@@ -6,6 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/tune_player.h"
 #include "engine/game_time.h"
 #include "engine/processor_features.h"
 
@@ -26,7 +27,9 @@ AudioDevice* current = nullptr;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-void SetPaused(const Mixer& mix, bool isPaused) {
+// The mixer keeps its own record of the music's pause and volume, which the tunes follow.
+void SetPaused(const Mixer& mix, TunePlayer& tunes, bool isPaused) {
+  tunes.SetPaused(isPaused);
   if (isPaused) {
     mix.Pause(kAllChannels);
     mix.PauseMusic();
@@ -54,17 +57,6 @@ std::optional<int> Start(const Mixer& mix, Mix_Chunk* samples, int repeats, floa
 
 }  // namespace
 
-struct AudioDevice::Tune {
-  // Freeing a tune would wait for the end of its fade.
-  ~Tune() {
-    mix.HaltMusic();
-    mix.FreeMusic(stream);
-  }
-
-  const Mixer& mix;
-  Mix_Music* stream = nullptr;
-};
-
 AudioDevice::AudioDevice() {
   // The mixer starts a thread of its own.
   SettleProcessorFeatures();
@@ -79,15 +71,18 @@ AudioDevice::AudioDevice() {
     return;
   }
   mix_->AllocateChannels(kChannels);
-  pause_ = Application::OnPause.Subscribe([this](bool isPaused) { SetPaused(*mix_, isPaused); });
-  if (Application::IsPaused()) SetPaused(*mix_, true);
+  tunes_ = std::make_unique<TunePlayer>();
+  mix_->HookMusic([](void* tunes, Uint8* stream, int length) { static_cast<TunePlayer*>(tunes)->Mix(stream, length); },
+                  tunes_.get());
+  pause_ = Application::OnPause.Subscribe([this](bool isPaused) { SetPaused(*mix_, *tunes_, isPaused); });
+  if (Application::IsPaused()) SetPaused(*mix_, *tunes_, true);
   current = this;
 }
 
 AudioDevice::~AudioDevice() {
   if (current == this) {
     current = nullptr;
-    tune_.reset();
+    mix_->HookMusic(nullptr, nullptr);
     for (const auto& [file, effect] : effects_) mix_->FreeChunk(effect.samples);
     mix_->CloseAudio();
     mix_->Quit();
@@ -124,15 +119,14 @@ void AudioDevice::StopLoop(int channel) {
 }
 
 void AudioDevice::PlayMusic(const std::filesystem::path& file) {
-  tune_ = std::make_unique<Tune>(Tune{.mix = *mix_});
-  tune_->stream = mix_->LoadMUS(file.c_str());
-  if (!tune_->stream || mix_->FadeInMusic(tune_->stream, kForever, kMusicFadeMilliseconds) != 0) {
-    Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
-  }
+  if (!tunes_->Play(file, kMusicFadeMilliseconds)) Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
 }
 
-void AudioDevice::StopMusic() { mix_->FadeOutMusic(kMusicFadeMilliseconds); }
+void AudioDevice::StopMusic() { tunes_->FadeOut(kMusicFadeMilliseconds); }
 
-void AudioDevice::SetMusicVolume(float volume) { mix_->VolumeMusic(MixerVolume(volume)); }
+void AudioDevice::SetMusicVolume(float volume) {
+  mix_->VolumeMusic(MixerVolume(volume));
+  tunes_->SetVolume(volume);
+}
 
 }  // namespace yumblet

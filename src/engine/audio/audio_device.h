@@ -13,6 +13,7 @@ struct Mix_Chunk;
 namespace yumblet {
 
 struct Mixer;
+class TunePlayer;
 
 // The speakers. The desktop opens them once the first picture is shown, and Sound is heard while they live, except in
 // the background. Where no device opens it logs a warning, and the game plays on in silence.
@@ -42,13 +43,11 @@ class AudioDevice {
     Mix_Chunk* samples = nullptr;
     int64_t lastFrame = -1;
   };
-  struct Tune;
-
   Effect& Load(const std::filesystem::path& file);
 
   std::unique_ptr<const Mixer> mix_;
   std::map<std::filesystem::path, Effect> effects_;
-  std::unique_ptr<Tune> tune_;
+  std::unique_ptr<TunePlayer> tunes_;
   Subscription pause_;
 };
 

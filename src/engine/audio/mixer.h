@@ -28,16 +28,12 @@ struct Mixer {
 #define YUMBLET_MIX(name) decltype(&Mix_##name) name = reinterpret_cast<decltype(&Mix_##name)>(Find("Mix_" #name))
   YUMBLET_MIX(AllocateChannels);
   YUMBLET_MIX(CloseAudio);
-  YUMBLET_MIX(FadeInMusic);
   YUMBLET_MIX(FadeOutChannel);
-  YUMBLET_MIX(FadeOutMusic);
   YUMBLET_MIX(FreeChunk);
-  YUMBLET_MIX(FreeMusic);
   YUMBLET_MIX(GetChunk);
   YUMBLET_MIX(GroupAvailable);
   YUMBLET_MIX(HaltChannel);
-  YUMBLET_MIX(HaltMusic);
-  YUMBLET_MIX(LoadMUS);
+  YUMBLET_MIX(HookMusic);
   YUMBLET_MIX(LoadWAV_RW);
   YUMBLET_MIX(OpenAudio);
   YUMBLET_MIX(Pause);

@@ -103,4 +103,8 @@ Desktop::~Desktop() = default;
 
 void Desktop::Run(Engine& engine, const Action& poll) { loop_->Run(engine, poll); }
 
+void ShowErrorDialog(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace yumblet

@@ -14,6 +14,10 @@ class Engine;
 //   Desktop desktop("Yumblet");
 //   Engine engine(clock, seed);
 //   desktop.Run(engine);
+// Shows the message in a window of its own until the player closes it, for a program that cannot start. Without a
+// display it does nothing.
+void ShowErrorDialog(const std::string& title, const std::string& message);
+
 class Desktop {
  public:
   // Opens the window. Throws std::runtime_error, with one line for the player, when there is no display to open it on.

@@ -85,10 +85,12 @@ Routine InitSceneController::Boot() {
   SetLoadingPercent(80);
   Firebase().SubscribeConnectionRef();
   Log::Info("cloud data version: {}, local: {}", cloudDataVersion_, SaveManager::playerData.dataVersion);
+  if (HasCloudLostTheSave()) co_await GiveCloudTheDeviceSave();
   if (cloudDataVersion_ != SaveManager::playerData.dataVersion) {
     co_await RestoreFromCloud();
   } else {
     co_await AskConsentAndSave();
+    co_await TellOfRebuiltCloud();
     co_await LoadFirstScene();
   }
 }
@@ -96,13 +98,17 @@ Routine InitSceneController::Boot() {
 // Along with the sign-in come the clock and the newest version.
 Routine InitSceneController::SignIn() {
   const Ref<TimeManager> time = Core::Instance().timeManager;
+  hasSignedInAnew_ = !Firebase().user;
   const AnyTask signIn = Firebase().user ? AnyTask() : Firebase().LoginAnonymously();
   const AnyTask clock = time->IsServerTimeAvailable() ? AnyTask() : time->GetServerTime();
   Log::Info("Fetch newest version...");
   const Task<cloud::Snapshot> version = Firebase().At(NEW_VERSION_PATH).Get();
   co_await Await({signIn, clock, version});
   // The cloud may have turned the device's old sign-in down meanwhile.
-  if (!Firebase().user) co_await Await({Firebase().LoginAnonymously()});
+  if (!Firebase().user) {
+    hasSignedInAnew_ = true;
+    co_await Await({Firebase().LoginAnonymously()});
+  }
 
   Log::Info("newest version fetch complete!");
   if (version.Result().Exists() && !version.Result().AsText()) co_await Fail();
@@ -151,6 +157,20 @@ Routine InitSceneController::ClaimAccount() {
   }
 }
 
+// A cloud over the network is the authority, and its copy wins. A cloud on the device whose file was lost or rebuilt
+// knows the account again, but has nothing of the player's data, of which the device's save is the last copy.
+bool InitSceneController::HasCloudLostTheSave() const {
+  return cloudDataVersion_ == 0 && SaveManager::playerData.dataVersion > 0 && !hasSignedInAnew_ &&
+         Firebase().IsCloudOnDevice();
+}
+
+Routine InitSceneController::GiveCloudTheDeviceSave() {
+  Log::Warning("The cloud has no data for this player, so it takes the device's save");
+  SaveManager::AddWholeStateToSaveQueue();
+  co_await Await({SaveManager::SaveToFirebaseAllQueued({.autoSaveLocal = true, .blockInput = true})});
+  cloudDataVersion_ = SaveManager::playerData.dataVersion;
+}
+
 Routine InitSceneController::RestoreFromCloud() {
   const Task<cloud::Snapshot> players = ReadOwn(CloudNode::Players);
   const Task<cloud::Snapshot> playerPrivate = ReadOwn(CloudNode::Private);
@@ -180,6 +200,17 @@ Routine InitSceneController::AskConsentAndSave() {
   Core::Instance().keepLoadingImageOnComplete = false;
 }
 
+Routine InitSceneController::TellOfRebuiltCloud() {
+  if (!Firebase().WasCloudRebuilt() || std::exchange(hasToldOfRebuiltCloud_, true)) co_return;
+  // The popup may outlive this boot.
+  const auto isRead = std::make_shared<bool>(false);
+  Core::Instance().globalPopupManager->ShowPopupMessage(
+      "The game's saves on this computer were damaged. They have been set aside, and your progress has been rebuilt "
+      "from this profile's own save.",
+      "Save Repaired", [isRead] { *isRead = true; }, "OK");
+  co_await Until([isRead] { return *isRead; });
+}
+
 Routine InitSceneController::LoadFirstScene() {
   Core& core = Core::Instance();
   SetLoadingPercent(95);
@@ -200,11 +231,11 @@ Routine InitSceneController::Await(std::vector<AnyTask> tasks) {
   co_await stage;
   // What the tasks have handed to the main thread runs before the next stage.
   co_await NextFrame();
-  if (stage.Failed()) co_await Fail();
+  if (stage.Failed()) co_await Fail(stage.Error());
 }
 
-Routine InitSceneController::Fail() {
-  Firebase().ConnectionFaulted();
+Routine InitSceneController::Fail(const TaskError& error) {
+  Firebase().ConnectionFaulted(error);
   StopAllRoutines();
   co_await NextFrame();
 }

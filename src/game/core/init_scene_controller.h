@@ -37,18 +37,26 @@ class InitSceneController : public Component {
   // Shows the update popup if it is.
   bool IsOutOfDate() const;
   Routine ClaimAccount();
+  // Whether the cloud has lost what the device's save holds, and the save is the only copy left.
+  bool HasCloudLostTheSave() const;
+  Routine GiveCloudTheDeviceSave();
   Routine RestoreFromCloud();
+  Routine TellOfRebuiltCloud();
   Routine AskConsentAndSave();
   Routine LoadFirstScene();
 
   // Waits for the tasks of a stage. If any of them fails, this never returns.
   Routine Await(std::vector<AnyTask> tasks);
-  Routine Fail();
+  Routine Fail(const TaskError& error = {});
   void SetLoadingPercent(float percent);
 
   AnyTask bootPictures_ = PreloadBootScreen();
   std::string newestVersionString_;
   int64_t cloudDataVersion_ = 0;
+  // This boot made a new account, which the device's save does not belong to.
+  bool hasSignedInAnew_ = false;
+  // Once in a run, as a cloud is rebuilt only when it opens.
+  static inline bool hasToldOfRebuiltCloud_ = false;
 };
 
 // Registers "InitScene".

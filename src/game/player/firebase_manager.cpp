@@ -110,14 +110,27 @@ void FirebaseManager::UnlistenAll() {
   publicDataHandler->UnlistenAll();
 }
 
-void FirebaseManager::ConnectionFaulted() {
-  MainThread::Enqueue(WhileAlive([this] {
+void FirebaseManager::ConnectionFaulted(const TaskError& error) {
+  // A disk that is full or cannot be written is the player's to mend, and the cloud's message says how it stands.
+  std::string message = "Make sure you are connected to the Internet";
+  std::string title = "Connection Error";
+  if (error.code == cloud::kDiskFull) {
+    message = error.message + ".\n\nMake some room on the disk, then Retry";
+    title = "Disk Full";
+  } else if (error.code == cloud::kFolderReadOnly) {
+    message = error.message + ".\n\nLet the game write there, then Retry";
+    title = "Cannot Save";
+  }
+  MainThread::Enqueue(WhileAlive([this, message = std::move(message), title = std::move(title)] {
     // The boot that is on its way will find out for itself.
     if (Core::reInitializing) return;
-    Core::Instance().globalPopupManager->ShowPopupMessage(
-        "Make sure you are connected to the Internet", "Connection Error", [this] { OnReconnectTapped(); }, "Retry");
+    Core::Instance().globalPopupManager->ShowPopupMessage(message, title, [this] { OnReconnectTapped(); }, "Retry");
   }));
 }
+
+bool FirebaseManager::IsCloudOnDevice() const { return Cloud().Facts().isOnDevice; }
+
+bool FirebaseManager::WasCloudRebuilt() const { return Cloud().Facts().wasRebuilt; }
 
 void FirebaseManager::OnReconnectTapped() {
   if (IsDevelopmentBuild()) Log::Info("REINIT!");

@@ -40,8 +40,13 @@ class FirebaseManager : public Component {
   // Ends every cloud listener of the game.
   void UnlistenAll();
 
-  // Shows the "Connection Error" popup in the next frame. Any thread may call this.
-  void ConnectionFaulted();
+  // Shows the "Connection Error" popup in the next frame, or, when the cloud on the device could not write its file,
+  // what is wrong with the disk. Any thread may call this.
+  void ConnectionFaulted(const TaskError& error = {});
+  // The cloud lives on this device, so the device's save is the only other copy of the player's data.
+  bool IsCloudOnDevice() const;
+  // The cloud's file was damaged at the start of this run, and has been made anew.
+  bool WasCloudRebuilt() const;
   // Starts the game afresh from the local save.
   void OnReconnectTapped();
 

@@ -44,6 +44,9 @@ std::optional<PlayerData> LoadGame();
 // Keeps the file, if there is one, under another name.
 void SetSaveGameAside();
 
+// Queues every saved field as it stands in memory, for a cloud that has lost them all.
+void AddWholeStateToSaveQueue();
+
 // Builds a state, not yet taken in, from a player's three cloud nodes. Any of them may be null. A value of the wrong
 // type or out of range is logged and counts as absent.
 PlayerData ReadFromFirebase(const Json& players, const Json& playerPrivate, const Json& playerPublicRead);

@@ -11,6 +11,7 @@
 #include "game/economy/store/tuning_manager.h"
 #include "game/player/cloud_path.h"
 #include "game/player/firebase_manager.h"
+#include "game/player/player_fields.h"
 #include "game/services/analytics_manager.h"
 
 namespace yumblet {
@@ -27,6 +28,30 @@ bool isMachinesLevelQueued = false;
 int savesInFlight = 0;
 
 FirebaseManager& Firebase() { return *Core::Instance().firebaseManager; }
+
+// The cloud's form of a field, as the typed companions of the queue write it.
+Json CloudFormOf(const auto& field) { return field; }
+Json CloudFormOf(const std::optional<std::string>& field) { return field ? Json(*field) : Json(); }
+
+Json CloudFormOf(const std::vector<MonsterPlayerData>& monsters) {
+  Json form = Json::object();
+  for (size_t index = 0; index < monsters.size(); ++index)
+    form[fmt::format("m{}", index)] = monsters[index].ToDictionary();
+  return form;
+}
+
+Json CloudFormOf(const std::vector<CooldownData>& cooldowns) {
+  Json form = Json::object();
+  for (const CooldownData& cooldown : cooldowns) {
+    form[fmt::format("c{}", static_cast<int>(cooldown.id))] = cooldown.ToDictionaryForFirebase();
+  }
+  return form;
+}
+
+bool IsLinkedTo(const std::optional<std::string>& socialId) {
+  const auto& providers = Firebase().user.value().providers;
+  return socialId && std::ranges::any_of(providers, [&](const auto& provider) { return provider.userId == *socialId; });
+}
 
 void QueueChild(std::string_view key, std::string_view child, Json value) {
   saveQueue[SaveManager::GetFirebaseSavePath(key) + "/" + CloudPath({child})] = std::move(value);
@@ -96,7 +121,7 @@ Routine Save(SaveOptions options, Promise<> outcome) {
     Log::Warning("A save has failed: {}", update.Error().message);
     // The spinner turns on behind the popup, until the player's retry resets it.
     spinner.Detach();
-    co_return Firebase().ConnectionFaulted();
+    co_return Firebase().ConnectionFaulted(update.Error());
   }
   if (options.OnCompletedAction) Guarded(options.OnCompletedAction);
   spinner.End();
@@ -142,6 +167,15 @@ void SaveManager::AddToSaveQueueNeighbour(const std::string& id) {
 void SaveManager::AddToSaveQueueMachinesLevel() {
   AddToSaveQueue("machinesLevel", playerData.machinesLevel);
   isMachinesLevelQueued = true;
+}
+
+void SaveManager::AddWholeStateToSaveQueue() {
+  VisitFields(playerData, [](const char* key, auto& field, CloudNode node, auto...) {
+    if (keysPath().contains(key)) return AddToSaveQueue(key, CloudFormOf(field));
+    // The social account's id is written by its link alone, and the cloud takes it only from that account.
+    if (IsLinkedTo(playerData.fbId))
+      saveQueue[CloudPath({NameOf(node), Firebase().UserId(), key})] = CloudFormOf(field);
+  });
 }
 
 AnyTask SaveManager::SaveToFirebaseAllQueued(SaveOptions options) {

@@ -94,7 +94,7 @@ Routine FacebookManager::SetFacebookIdMappingToFirebase(std::string fbId) {
   co_await write;
   if (write.Succeeded()) co_return Log::Info("The social id has been mapped to the player");
   Log::Warning("The social id could not be mapped to the player: {}", write.Error().message);
-  Firebase().ConnectionFaulted();
+  Firebase().ConnectionFaulted(write.Error());
 }
 
 // The mapping, the id that marks the reward as paid and the gems are one save, so no quit can pay them twice or never.

@@ -51,7 +51,7 @@ void StartFlow(Routine flow) { PublicDataHandler::Instance().StartRoutine(std::m
 Routine WriteBehindSpinner(AnyTask write, std::string notice = {}) {
   const Hold spinner = Firebase().AddSpinnerStack();
   co_await write;
-  if (write.Failed()) co_return Firebase().ConnectionFaulted();
+  if (write.Failed()) co_return Firebase().ConnectionFaulted(write.Error());
   if (!notice.empty()) Windows().ShowInfo(notice);
 }
 

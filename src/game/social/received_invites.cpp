@@ -42,7 +42,7 @@ Routine FollowInvite(std::string inviterId) {
   const Hold spinner = Firebase().AddSpinnerStack();
   const Task<cloud::Snapshot> inviter = Firebase().At(CloudPath({NameOf(CloudNode::Players), inviterId})).Get();
   co_await inviter;
-  if (inviter.Failed()) co_return Firebase().ConnectionFaulted();
+  if (inviter.Failed()) co_return Firebase().ConnectionFaulted(inviter.Error());
   if (!inviter.Result().Exists()) co_return RejectInvite();
 
   const Task<bool> hasRoom = Neighbours::CheckRoomOf(inviterId);

@@ -94,7 +94,7 @@ Routine WSocial::ProcessRequests() {
   if (!all.IsDone()) Firebase().WatchConnection(all, /*darkBG=*/true);
   co_await all;
   spinner.End();
-  if (all.Failed()) co_return Firebase().ConnectionFaulted();
+  if (all.Failed()) co_return Firebase().ConnectionFaulted(all.Error());
 
   processing_ = false;
   co_await (currentTab_ == PlayerIdType::Requests ? RequestsPanelReady() : NeighboursPanelReady(news.added));

@@ -4,10 +4,16 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <thread>
 
+#include "base/files.h"
 #include "engine/application.h"
+#include "engine/assets/asset_folder.h"
 #include "engine/audio/audio_device.h"
 #include "engine/scene/node.h"
+#include "support/base/temp_folder.h"
 #include "support/engine/engine_driver.h"
 #include "support/engine/sound_spy.h"
 
@@ -132,6 +138,46 @@ TEST_F(SoundOnADevice, TheBackgroundIsSilent) {
       Application::OnPause.Subscribe([&](bool) { wasSilent.push_back(ChannelVolumes().empty() && Mix_PausedMusic()); });
   driver.StayAway(std::chrono::minutes(1));
   EXPECT_THAT(wasSilent, ElementsAre(true, false));
+}
+
+// How far a sample lies from the line through the two before it, at its largest, on either side of 16-bit stereo. A
+// wave at the pitches of a tune bends gently from sample to sample, and a wave that breaks off does not.
+int LargestBreak(const std::string& samples) {
+  std::vector<int16_t> values(samples.size() / sizeof(int16_t));
+  std::memcpy(values.data(), samples.data(), values.size() * sizeof(int16_t));
+  int largest = 0;
+  for (size_t index = 4; index < values.size(); ++index) {
+    largest = std::max(largest, std::abs(values[index] - 2 * values[index - 2] + values[index - 4]));
+  }
+  return largest;
+}
+
+// A tune that stops mid-wave clicks. What the speakers are given at a change of tunes, written to a file by SDL's disk
+// driver in real time, must break no more than the tunes themselves do.
+TEST(Sound, AChangeOfTunesFadesTheOldOneOutWithoutAStep) {
+  const TempFolder folder;
+  const std::filesystem::path output = folder.Path() / "speakers.raw";
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  {
+    const AudioDevice device = OpenDevice("disk");
+    ASSERT_NE(AudioDevice::Current(), nullptr);
+    Sound::PlayMusic("home");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    Sound::PlayMusic("garden");
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    Sound::Reset();
+  }
+  const auto tuneBreak = [](const char* name) {
+    const std::string wave = ReadFile(AssetFolder() / "sound/music" / fmt::format("{}.wav", name)).value();
+    // The header is small beside a second of sound.
+    return LargestBreak(wave.substr(4096, 44100 * 4 * 20));
+  };
+  const int ownBreak = std::max(tuneBreak("home"), tuneBreak("garden"));
+  const std::string played = ReadFile(output).value();
+  const int playedBreak = LargestBreak(played.substr(0, 44100 * 4 * 2));
+  std::cout << fmt::format("Largest break in a wave: {} in the tunes themselves, {} at the change\n", ownBreak,
+                           playedBreak);
+  EXPECT_LE(playedBreak, ownBreak);
 }
 
 }  // namespace

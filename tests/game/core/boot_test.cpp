@@ -9,6 +9,7 @@
 #include "game/core/settings.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/save_queue.h"
+#include "support/cloud/server_process.h"
 #include "support/game/playthrough.h"
 
 namespace yumblet {
@@ -115,20 +116,30 @@ TEST(Boot, TheCloudReplacesALocalFileThatIsMissingDamagedOrDifferent) {
   }
 }
 
-TEST(Boot, ADeviceThatTheCloudHasForgottenStartsAnewAndKeepsItsOldFiles) {
-  Playthrough story;
-  story.Play({.player = VeteranPlayer()}, [](GameDriver&) {});
-  const std::filesystem::path folder = story.DeviceFolder();
-  const std::string oldSignIn = Json({{"userId", "forgotten"}, {"token", "unknown"}}).dump();
-  WriteFileDurably(folder / "sign_in.json", oldSignIn);
-  const std::string oldSave = ReadFile(folder / "playerData.sav").value();
+// A cloud over the network is the authority: the device starts anew, and keeps its old files beside the new ones. The
+// embedded cloud has no other copy than the device's, and takes the player back from it.
+TEST(Boot, ADeviceThatTheCloudHasForgottenStartsAnewOverTheNetworkAndIsTakenBackAtHome) {
+  for (const bool isServed : {true, false}) {
+    SCOPED_TRACE(isServed ? "served" : "embedded");
+    Playthrough story;
+    const platform::Profile profile(story.DataFolder(), platform::kDefaultProfileName);
+    std::optional<cloud::ServerProcess> server;
+    if (isServed) server.emplace(story.DataFolder(), std::vector{"--sqlite=" + profile.CloudFile().string()});
+    const auto url = server ? std::optional(server->GetUrl()) : std::nullopt;
+    story.Play({.player = VeteranPlayer(), .cloudUrl = url}, [](GameDriver&) {});
+    const std::filesystem::path folder = profile.DeviceFolder(url ? url->Whole() : "");
+    const std::string oldSignIn = Json({{"userId", "forgotten"}, {"token", "unknown"}}).dump();
+    WriteFileDurably(folder / "sign_in.json", oldSignIn);
+    const std::string oldSave = ReadFile(folder / "playerData.sav").value();
 
-  story.Play([](GameDriver& game) {
-    ASSERT_TRUE(game.Boot());
-    EXPECT_EQ(playerData.playerLevel, 1);
-  });
-  EXPECT_EQ(ReadFile(folder / "sign_in.json.replaced1"), oldSignIn);
-  EXPECT_EQ(ReadFile(folder / "playerData.sav.replaced1"), oldSave);
+    story.Play({.cloudUrl = url}, [&](GameDriver& game) {
+      ASSERT_TRUE(game.Boot());
+      EXPECT_EQ(game.UserId() == "forgotten", !isServed);
+      EXPECT_EQ(playerData.playerLevel, isServed ? 1 : VeteranPlayer().playerLevel);
+    });
+    EXPECT_EQ(ReadFile(folder / "sign_in.json.replaced1") == oldSignIn, isServed);
+    EXPECT_EQ(ReadFile(folder / "playerData.sav.replaced1") == oldSave, isServed);
+  }
 }
 
 TEST(Boot, ADataVersionThatIsNoNumberDoesNotLoopTheRestore) {

@@ -114,6 +114,7 @@ class Faults::Decorator final : public Transport {
     do inner_->WaitUntilIdle();
     while (line_->ForwardDueCalls());
   }
+  CloudFacts Facts() const override { return inner_->Facts(); }
 
  private:
   const std::shared_ptr<Line> line_;

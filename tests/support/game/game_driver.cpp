@@ -71,17 +71,18 @@ struct GameDriver::Device {
   Device(GameDriver& driver, const GameDriverOptions& options)
       : profile(options.dataFolder.empty() ? ownFolder.emplace().Path() : options.dataFolder, options.profile),
         deviceFolder(profile.DeviceFolder(options.cloudUrl ? options.cloudUrl->Whole() : "")),
-        cloudFile(profile.CloudFile()),
         cloudOptions(CloudOptions(profile, deviceFolder, driver, options.seed, driver.acknowledgedVersion_)),
         client(cloudOptions, OpenCloud(cloudOptions, options.cloudUrl)),
+        cloudFile(profile.CloudFile()),
         services({profile.Folder(), deviceFolder, client, driver.clock, driver.desktop, options.seed}) {}
 
   std::optional<TempFolder> ownFolder;
   platform::Profile profile;
   std::filesystem::path deviceFolder;
-  cloud::CloudFile cloudFile;
   cloud::ClientOptions cloudOptions;
   cloud::Client client;
+  // Opened after the game's cloud, which sets a damaged file aside first.
+  cloud::CloudFile cloudFile;
   platform::DesktopServices services;
 };
 

@@ -35,6 +35,7 @@ class LockstepTransport final : public cloud::Transport {
     do inner_->WaitUntilIdle();
     while (SendKept());
   }
+  cloud::CloudFacts Facts() const override { return inner_->Facts(); }
 
  private:
   bool SendKept() {

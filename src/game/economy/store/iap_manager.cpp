@@ -133,7 +133,7 @@ Routine IAPManager::Deliver(Purchase purchase) {
   co_await read;
   if (read.Failed()) {
     spinner.Detach();
-    core.firebaseManager->ConnectionFaulted();
+    core.firebaseManager->ConnectionFaulted(read.Error());
     waiting_.clear();
     co_return;
   }
