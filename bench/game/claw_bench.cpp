@@ -93,16 +93,23 @@ bool IsMonsterOffItsLedge() {
   return false;
 }
 
-// During play, any part of the drone's body is drawn beyond the side of the view. The close-ups of a slipping monster
-// and of a catch show less on purpose.
+// During play, any part of the drone's body, as its outline is drawn, lies beyond the side of the view. The close-ups
+// of a slipping monster and of a catch show less on purpose.
 bool HasClawLeftTheView() {
   const ClawController* const claw = Garden().clawController.Get();
   const Camera* const camera = Camera::Main();
   if (!claw || !camera || Garden().gameState != GardenGameState::Started) return false;
-  const Rect body = claw->holderRB->GetNode().GetInChildren<SpriteRenderer>()->Bounds();
   const Rect view = camera->View();
   if (view.Size().x < 2 * Constants::SCREEN_HORIZONTAL_EDGE - kOutOfView) return false;
-  return body.min.x < view.min.x - kOutOfView || body.max.x > view.max.x + kOutOfView;
+  const SpriteRenderer& body = *claw->holderRB->GetNode().GetInChildren<SpriteRenderer>();
+  const Transform toWorld = body.GetNode().WorldTransform();
+  for (const SpriteShape& shape : body.sprite.Shapes("collider")) {
+    for (const Vec2 point : shape.points) {
+      const float x = (toWorld * point).x;
+      if (x < view.min.x - kOutOfView || x > view.max.x + kOutOfView) return true;
+    }
+  }
+  return false;
 }
 
 // Nothing is fast enough to cross a ledge between two looks.

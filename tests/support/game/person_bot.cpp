@@ -30,6 +30,11 @@ constexpr float kCoastGuessTo = 0.35F;
 // reaction: so a person is early or late by a tenth or two.
 constexpr float kCloseAheadFrom = -0.05F;
 constexpr float kCloseAheadTo = 0.3F;
+// Aiming this many seconds, it is content with twice the error that it first meant to allow.
+constexpr float kPatience = 6;
+// The shortest tap of a finger, and the claw's speed that it expects before it has seen it move.
+constexpr float kShortestTap = 0.06F;
+constexpr float kFirstSpeedGuess = 1;
 // It takes a claw as still when its picture creeps slower than this, in units a second.
 constexpr float kStill = 0.3F;
 // Its eye for what it remembers of the claw's motion.
@@ -103,6 +108,7 @@ GardenGameState PersonBot::Attempt(std::optional<int> slot) {
   memory_.clear();
   monsterLastSeen_.reset();
   coastGuess_ = random_.Range(kCoastGuessFrom, kCoastGuessTo);
+  speedGuess_ = kFirstSpeedGuess;
   NewReaction();
   const double start = Time::Now();
   const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
@@ -181,6 +187,7 @@ void PersonBot::React() {
       // The garden shows its catch button: the attempt starts, and the claw comes with the button's drop icon.
       if (seen.isClawSeen && seen.isButtonShown) {
         phase_ = Phase::Aiming;
+        aimingSince_ = seen.time;
         aimError_ = monsterLastSeen_ ? random_.Range(-0.25F, 0.25F) * monsterLastSeen_->Size().x : 0;
       } else if (!hasPressedStart_ && seen.isButtonShown) {
         hasPressedStart_ = PressButton();
@@ -205,7 +212,13 @@ void PersonBot::Aim(const Glimpse& seen) {
     lowest = monsterLastSeen_->Center().y;
   }
   wanted = ClearOfRock(wanted, seen, lowest, seen.claw.max.y);
-  if (SteerTo(seen, wanted, tolerance) && heldSide_ == 0 && PressButton()) phase_ = Phase::Sinking;
+  // The longer it takes, the less exact it cares to be.
+  tolerance *= 1 + static_cast<float>(Time::Now(TimeBase::Unscaled) - aimingSince_) / kPatience;
+  if (SteerTo(seen, wanted, tolerance) && heldSide_ == 0 && PressButton()) {
+    phase_ = Phase::Sinking;
+    // Sinking, the claw goes sideways at another speed.
+    speedGuess_ = kFirstSpeedGuess;
+  }
 }
 
 void PersonBot::Sink(const Glimpse& seen) {
@@ -275,11 +288,21 @@ float PersonBot::ClearOfRock(float wanted, const Glimpse& seen, float below, flo
 }
 
 bool PersonBot::SteerTo(const Glimpse& seen, float x, float tolerance) {
+  const double now = Time::Now(TimeBase::Unscaled);
   const float speed = SeenVelocity().x;
+  speedGuess_ = std::max(speedGuess_, std::abs(speed));
   const float at = seen.body.Center().x;
   const float miss = x - (at + speed * coastGuess_);
   if (std::abs(miss) > tolerance) {
-    Hold(miss > 0 ? 1 : -1);
+    const int side = miss > 0 ? 1 : -1;
+    // A short way is a tap, held about as long as the claw's speed, as far as it knows it, needs for it.
+    if (heldSide_ == side && now >= releaseAt_) {
+      Hold(0);
+      return false;
+    }
+    if (heldSide_ == 0)
+      releaseAt_ = now + std::max(kShortestTap, std::abs(miss) / speedGuess_ * random_.Range(0.8F, 1.25F));
+    Hold(side);
     return false;
   }
   Hold(0);
@@ -288,8 +311,9 @@ bool PersonBot::SteerTo(const Glimpse& seen, float x, float tolerance) {
 
 void PersonBot::Hold(int side) {
   const double now = Time::Now(TimeBase::Unscaled);
-  // What it did last shows only a reaction later, so it does not change its mind before then.
-  if (side == heldSide_ || now < nextActAllowed_) return game_.Step();
+  // What it did last shows only a reaction later, so it does not change its mind before then, unless it meant a tap.
+  const bool endsTap = side == 0 && heldSide_ != 0 && now >= releaseAt_;
+  if (side == heldSide_ || (now < nextActAllowed_ && !endsTap)) return game_.Step();
   // The finger lifts before it changes sides, since sliding across would be a swipe.
   if (std::exchange(heldSide_, 0) != 0) {
     if (side == 0) NewReaction();

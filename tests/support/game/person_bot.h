@@ -86,10 +86,14 @@ class PersonBot {
   bool hasPressedStart_ = false;
   int heldSide_ = 0;
   double nextActAllowed_ = 0;
+  double releaseAt_ = 0;
+  double aimingSince_ = 0;
   // This person's reaction time at the moment, how far ahead it reckons the claw's coasting, and where it takes the
   // monster's middle to be, from the middle of its picture.
   float reaction_ = 0.25F;
   float coastGuess_ = 0.3F;
+  // The fastest it has seen the claw go sideways.
+  float speedGuess_ = 1;
   float aimError_ = 0;
   float closeAhead_ = 0;
   double seconds_ = 0;
