@@ -18,6 +18,7 @@
 #include "support/game/catch_trial.h"
 #include "support/game/claw_bot.h"
 #include "support/game/garden_steps.h"
+#include "support/game/person_bot.h"
 
 namespace yumblet {
 namespace {
@@ -64,6 +65,12 @@ TEST(Claw, ANewPlayerMakesTheFirstCatch) {
   GameDriver game;
   ASSERT_TRUE(game.Boot());
   EXPECT_EQ(ClawBot(game).Attempt(), GardenGameState::Succeed);
+}
+
+TEST(Claw, APlayerWhoSeesOnlyTheScreenAndReactsLateCatchesAMeekMonster) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  EXPECT_EQ(PersonBot(game, 1).Attempt(), GardenGameState::Succeed);
 }
 
 TEST(Claw, LeftAloneItStopsAtTheOpenDepthCountsDownAndFails) {
