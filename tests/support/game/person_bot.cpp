@@ -109,6 +109,7 @@ GardenGameState PersonBot::Attempt(std::optional<int> slot) {
   monsterLastSeen_.reset();
   coastGuess_ = random_.Range(kCoastGuessFrom, kCoastGuessTo);
   speedGuess_ = kFirstSpeedGuess;
+  FindRocks();
   NewReaction();
   const double start = Time::Now();
   const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
@@ -277,7 +278,6 @@ PersonBot::Gap PersonBot::GapBetween(float from, float to) const {
 
 // The nearest x to `wanted` at which the claw's pictures, as wide as it saw them, pass the rock between two heights.
 float PersonBot::ClearOfRock(float wanted, const Glimpse& seen, float below, float above) const {
-  if (rocks_.empty()) const_cast<PersonBot*>(this)->FindRocks();
   const float x = seen.body.Center().x;
   const float leftReach = x - seen.claw.min.x + kBerth;
   const float rightReach = seen.claw.max.x - x + kBerth;
