@@ -81,14 +81,17 @@ Outcomes InChildProcesses(int count, const std::function<Outcome(int)>& play) {
   return outcomes;
 }
 
-// On the way down, before the grips close, a monster below its spot was pushed off its ledge by the claw.
+// On the way down, before the grips close, a monster below its spot was pushed off its ledge by the claw. Those that
+// fly do not fall, and the storm cloud's leaps away from the claw are its own.
 bool IsMonsterOffItsLedge() {
   const GardenSceneController& garden = Garden();
   const ClawController* const claw = garden.clawController.Get();
   if (!claw || claw->clawState != ClawState::Dropping) return false;
   for (size_t slot = 0; slot < garden.monstersGOs.size(); ++slot) {
     const Node* const monster = garden.monstersGOs.at(slot).Get();
-    if (monster && monster->position.y < Ravine::spawnSpots.at(slot).y - kOffLedge) return true;
+    if (monster && !monster->Get<Monster>()->isFlying &&
+        monster->position.y < Ravine::spawnSpots.at(slot).y - kOffLedge)
+      return true;
   }
   return false;
 }
