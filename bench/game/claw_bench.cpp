@@ -1,5 +1,8 @@
-// How often the bot catches what, with which claw. Every attempt is a process of its own that boots the real game.
-//   bench_claw [ATTEMPTS_PER_CELL [PROCESSES]]
+// How often the bots catch what, with which claw: the careful bot, which knows where the claw is, and the person-like
+// one, which sees only the screen and reacts late. Every attempt is a process of its own that boots the real game.
+//   bench_claw [ATTEMPTS_PER_CELL [PROCESSES [claws]]]
+// With "claws" it measures only the table of claws and rarities, and what holds for every run, as a quick look while
+// tuning.
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -9,19 +12,33 @@
 #include <span>
 #include <thread>
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/constants.h"
 #include "game/data/machine_level_data.h"
 #include "game/data/monster_data.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/ravine.h"
 #include "game/garden/stages.h"
 #include "report.h"
 #include "support/game/catch_trial.h"
 #include "support/game/claw_bot.h"
+#include "support/game/garden_steps.h"
+#include "support/game/person_bot.h"
 
 namespace yumblet {
 namespace {
 
 constexpr std::array kClaws{"normal", "super", "ultra", "master"};
+constexpr std::array kRarityNames{"Common", "Uncommon", "Rare", "Legendary"};
 constexpr int kRarities = 4;
+// A monster this far below its spot has left its ledge, and the drone's body this far past the edge of the view has
+// left the view.
+constexpr float kOffLedge = 1.5F;
+constexpr float kOutOfView = 0.05F;
+
+enum class Bot { Careful, Person };
 constexpr float kIdleSeconds = 600;
 
 int attemptsPerCell = 100;
@@ -32,6 +49,8 @@ struct Outcome {
   bool isSound = false;
   bool isCaught = false;
   bool wentThroughRock = false;
+  bool pushedOffLedge = false;
+  bool leftTheView = false;
   double seconds = 0;
   int monster = 0;
   int monstersLost = 0;
@@ -62,16 +81,66 @@ Outcomes InChildProcesses(int count, const std::function<Outcome(int)>& play) {
   return outcomes;
 }
 
-Outcome Attempt(const GameDriverOptions& options) {
-  GameDriver game(options);
+// On the way down, before the grips close, a monster below its spot was pushed off its ledge by the claw. Those that
+// fly do not fall, and the storm cloud's leaps away from the claw are its own.
+bool IsMonsterOffItsLedge() {
+  const GardenSceneController& garden = Garden();
+  const ClawController* const claw = garden.clawController.Get();
+  if (!claw || claw->clawState != ClawState::Dropping) return false;
+  for (size_t slot = 0; slot < garden.monstersGOs.size(); ++slot) {
+    const Node* const monster = garden.monstersGOs.at(slot).Get();
+    if (monster && !monster->Get<Monster>()->isFlying &&
+        monster->position.y < Ravine::spawnSpots.at(slot).y - kOffLedge)
+      return true;
+  }
+  return false;
+}
+
+// During play, any part of the drone's body, as its outline is drawn, lies beyond the side of the view. The close-ups
+// of a slipping monster and of a catch show less on purpose.
+bool HasClawLeftTheView() {
+  const ClawController* const claw = Garden().clawController.Get();
+  const Camera* const camera = Camera::Main();
+  if (!claw || !camera || Garden().gameState != GardenGameState::Started) return false;
+  const Rect view = camera->View();
+  if (view.Size().x < 2 * Constants::SCREEN_HORIZONTAL_EDGE - kOutOfView) return false;
+  const SpriteRenderer& body = *claw->holderRB->GetNode().GetInChildren<SpriteRenderer>();
+  const Transform toWorld = body.GetNode().WorldTransform();
+  for (const SpriteShape& shape : body.sprite.Shapes("collider")) {
+    for (const Vec2 point : shape.points) {
+      const float x = (toWorld * point).x;
+      if (x < view.min.x - kOutOfView || x > view.max.x + kOutOfView) return true;
+    }
+  }
+  return false;
+}
+
+// Nothing is fast enough to cross a ledge between two looks.
+void Watch(Outcome& outcome) {
+  if (Time::FrameCount() % 3 != 0) return;
+  outcome.wentThroughRock |= IsAnythingInsideRock();
+  outcome.pushedOffLedge |= IsMonsterOffItsLedge();
+  outcome.leftTheView |= HasClawLeftTheView();
+}
+
+template <class Player>
+Outcome Play(Player& bot) {
   Outcome outcome;
-  if (!game.Boot()) return outcome;
-  ClawBot bot(game);
-  // Nothing is fast enough to cross a ledge between two looks.
-  bot.onMove = [&outcome] { outcome.wentThroughRock |= Time::FrameCount() % 3 == 0 && IsAnythingInsideRock(); };
+  bot.onMove = [&outcome] { Watch(outcome); };
   outcome.isCaught = bot.Attempt() == GardenGameState::Succeed;
   outcome.seconds = bot.Seconds();
   return outcome;
+}
+
+Outcome Attempt(const GameDriverOptions& options, Bot kind = Bot::Careful) {
+  GameDriver game(options);
+  if (!game.Boot()) return {};
+  if (kind == Bot::Person) {
+    PersonBot bot(game, options.seed * 7919 + 17);
+    return Play(bot);
+  }
+  ClawBot bot(game);
+  return Play(bot);
 }
 
 // The monsters of that rarity, or all of them.
@@ -84,7 +153,7 @@ std::vector<int> Monsters(std::optional<int> rarity = {}) {
 }
 
 // The monsters take turns, and each goes round the spots of its stage.
-Outcomes Attempts(int count, const std::vector<int>& monsters, CatchTrial trial) {
+Outcomes Attempts(int count, const std::vector<int>& monsters, CatchTrial trial, Bot kind = Bot::Careful) {
   return InChildProcesses(count, [&](int index) {
     const auto [round, turn] = std::div(index, static_cast<int>(monsters.size()));
     const int monster = monsters.at(turn);
@@ -92,7 +161,7 @@ Outcomes Attempts(int count, const std::vector<int>& monsters, CatchTrial trial)
     const int slot = Stages::spawnIdxStartPerStage.at(stage) + round % Stages::spawnIndexesPerStage.at(stage);
     trial.monsters = CatchTrial::Only(monster, slot);
     trial.seed = 1000 * monster + round + 1;
-    Outcome outcome = Attempt(trial.Options());
+    Outcome outcome = Attempt(trial.Options(), kind);
     outcome.monster = monster;
     return outcome;
   });
@@ -116,30 +185,54 @@ double PercentOverAllMonsters(const Outcomes& outcomes) {
   return sum / static_cast<double>(Monsters().size());
 }
 
+using Rates = std::array<std::array<double, kRarities>, kClaws.size()>;
+using ByClaw = std::array<Outcomes, kClaws.size()>;
+
 void MeasureClaws(Report& report) {
-  std::array<Outcomes, kClaws.size()> byClaw;
-  std::array<std::array<double, kRarities>, kClaws.size()> rates{};
-  fmt::print("Catches in 100, of {} attempts a cell\n", attemptsPerCell);
-  fmt::print("{:<8}{:>11}{:>11}{:>11}{:>11}{:>11}\n", "", "Common", "Uncommon", "Rare", "Legendary", "all");
+  std::array<ByClaw, 2> byClaw;
+  std::array<Rates, 2> rates{};
+  fmt::print("Catches in 100, of {} attempts a cell: the careful bot | the person-like bot\n", attemptsPerCell);
+  fmt::print("{:<8}", "");
+  for (const char* rarity : kRarityNames) fmt::print("{:>16}", rarity);
+  fmt::print("{:>16}\n", "all");
   for (int claw = 0; claw < std::ssize(kClaws); ++claw) {
     fmt::print("{:<8}", kClaws[claw]);
     for (int rarity = 0; rarity < kRarities; ++rarity) {
-      const Outcomes cell = Attempts(attemptsPerCell, Monsters(rarity), {.claw = claw});
-      byClaw[claw].insert(byClaw[claw].end(), cell.begin(), cell.end());
-      fmt::print("{:>11.0f}", rates[claw][rarity] = PercentCaught(cell));
+      for (const Bot kind : {Bot::Careful, Bot::Person}) {
+        const int bot = static_cast<int>(kind);
+        const Outcomes cell = Attempts(attemptsPerCell, Monsters(rarity), {.claw = claw}, kind);
+        byClaw[bot][claw].insert(byClaw[bot][claw].end(), cell.begin(), cell.end());
+        rates[bot][claw][rarity] = PercentCaught(cell);
+      }
+      fmt::print("{:>9.0f} | {:<4.0f}", rates[0][claw][rarity], rates[1][claw][rarity]);
+      std::fflush(stdout);
     }
-    fmt::print("{:>11.0f}\n", PercentOverAllMonsters(byClaw[claw]));
+    fmt::print("{:>9.0f} | {:<4.0f}\n", PercentOverAllMonsters(byClaw[0][claw]),
+               PercentOverAllMonsters(byClaw[1][claw]));
   }
 
-  report.Between("normal claw, Common monsters, %", rates[0].front(), 55, 90);
-  report.Between("normal claw, Legendary monsters, %", rates[0].back(), 5, 35);
+  report.Between("careful bot, normal claw, Common monsters, %", rates[0][0].front(), 55, 90);
+  report.Between("careful bot, normal claw, Legendary monsters, %", rates[0][0].back(), 5, 35);
+  const ByClaw& careful = byClaw[0];
   for (size_t claw = 1; claw < kClaws.size(); ++claw) {
-    report.AtLeast(fmt::format("{} claw's lead over the {} claw, points", kClaws[claw], kClaws[claw - 1]),
-                   PercentOverAllMonsters(byClaw[claw]) - PercentOverAllMonsters(byClaw[claw - 1]), 5);
+    report.AtLeast(fmt::format("careful bot, {} claw's lead over the {} claw, points", kClaws[claw], kClaws[claw - 1]),
+                   PercentOverAllMonsters(careful[claw]) - PercentOverAllMonsters(careful[claw - 1]), 5);
   }
-  report.AtLeast("master claw, all monsters, %", PercentOverAllMonsters(byClaw.back()), 85);
-  const auto neverCaught = [&](int monster) { return PercentCaught(byClaw[0], monster) == 0; };
-  report.AtMost("monsters that the normal claw never caught", std::ranges::count_if(Monsters(), neverCaught), 0);
+  report.AtLeast("careful bot, master claw, all monsters, %", PercentOverAllMonsters(careful.back()), 85);
+  const auto neverCaught = [&](int monster) { return PercentCaught(careful[0], monster) == 0; };
+  report.AtMost("monsters that the careful bot never caught with the normal claw",
+                std::ranges::count_if(Monsters(), neverCaught), 0);
+
+  const std::array<double, kRarities>& person = rates[1][0];
+  report.AtLeast("person-like bot, normal claw, Common monsters, %", person[0], 55);
+  report.AtLeast("person-like bot, normal claw, Uncommon monsters, %", person[1], 40);
+  report.AtLeast("person-like bot, normal claw, Rare monsters, %", person[2], 20);
+  report.Between("person-like bot, normal claw, Legendary monsters, %", person[3], 3, 15);
+  for (size_t claw = 1; claw < kClaws.size(); ++claw) {
+    report.AtLeast(
+        fmt::format("person-like bot, {} claw's lead over the {} claw, points", kClaws[claw], kClaws[claw - 1]),
+        PercentOverAllMonsters(byClaw[1][claw]) - PercentOverAllMonsters(byClaw[1][claw - 1]), 5);
+  }
 }
 
 void MeasureHelpAndHindrance(Report& report) {
@@ -190,6 +283,10 @@ void MeasureSoundness(Report& report) {
                 90);
   report.AtMost("runs in which something was inside a cliff",
                 std::ranges::count(everything, true, &Outcome::wentThroughRock), 0);
+  report.AtMost("runs in which the claw pushed a monster off its ledge",
+                std::ranges::count(everything, true, &Outcome::pushedOffLedge), 0);
+  report.AtMost("runs in which the drone's body left the view",
+                std::ranges::count(everything, true, &Outcome::leftTheView), 0);
   report.AtMost("runs that crashed, logged an error or did not end",
                 std::ranges::count(everything, false, &Outcome::isSound), 0);
   report.Note("runs", static_cast<double>(everything.size()));
@@ -202,10 +299,13 @@ int main(int argc, char** argv) {
   using namespace yumblet;
   if (argc > 1) attemptsPerCell = std::stoi(argv[1]);
   if (argc > 2) processes = std::stoi(argv[2]);
+  const bool isQuick = argc > 3 && std::string_view(argv[3]) == "claws";
   Report report;
   MeasureClaws(report);
-  MeasureHelpAndHindrance(report);
-  MeasureFirstCatch(report);
+  if (!isQuick) {
+    MeasureHelpAndHindrance(report);
+    MeasureFirstCatch(report);
+  }
   MeasureSoundness(report);
   return report.Summary();
 }

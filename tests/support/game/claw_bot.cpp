@@ -23,7 +23,7 @@ constexpr const char* kButton = "Claw Trigger Button";
 constexpr double kPatienceSeconds = 180;
 
 // The claw coasts for about this long, and this near is near enough.
-constexpr float kCoastSeconds = 0.26F;
+constexpr float kCoastSeconds = 0.18F;
 constexpr float kTolerance = 0.1F;
 // From the holder: how far the claw reaches up and down, and sideways with its propeller and its open or closed grips.
 constexpr float kTop = 0.9F;

@@ -30,14 +30,17 @@ constexpr ClawModel kModels[] = {
     {"claw_master", 260, 60, 330, true},
 };
 
-// The whole drone weighs 30. Under this drag it is up to speed in a quarter of a second, sinks at 1.4 units a second
-// and flies sideways at 2.8.
+// The whole drone weighs 30. Under this drag it is up to speed in a quarter of a second and sinks at 1.4 units a
+// second. The air holds it harder sideways, so that it flies sideways at 1.2 and stops within a fifth of a unit of
+// where the finger lifts. Hovering, it follows its target closely, and that moves at 2 units a second.
 constexpr float kHolderMass = 18;
 constexpr float kLimbMass = 2.4F;
 constexpr float kDrag = 3.6F;
+constexpr float kSideDrag = 60;
 constexpr float kDropSpeed = 150;
-constexpr float kHorizontalSpeed = 300;
+constexpr float kHorizontalSpeed = 200;
 constexpr float kHoverHeight = 4.6F;
+constexpr float kHoverStiffness = 6;
 
 // The torques that keep it upright, for each degree of tilt and each degree a second.
 constexpr float kGyroSpring = 12;
@@ -56,6 +59,14 @@ class Gyro : public Component {
   void FixedUpdate() override {
     Rigidbody& body = *GetNode().Get<Rigidbody>();
     body.AddTorque(-kGyroSpring * body.Rotation() - kGyroDamping * body.AngularVelocity());
+  }
+};
+
+// Holds the drone back sideways, by its speed, so that it does not drift on after the finger lifts.
+class Keel : public Component {
+  void FixedUpdate() override {
+    Rigidbody& body = *GetNode().Get<Rigidbody>();
+    body.AddForce({-kSideDrag * body.Velocity().x, 0});
   }
 };
 
@@ -117,12 +128,13 @@ Rigidbody& AddHolder(Node& root, const Sprite& sprite, ClawController& claw) {
   holder.constantForce.y = kHolderMass * Physics::kGravity;
   Node& node = holder.GetNode();
   node.Add<Gyro>();
+  node.Add<Keel>();
   AddTrigger(node, "Grab Area", kGrabArea, Layers::kClaw).tag = kClawTag;
 
   claw.holderRB = holder;
   claw.holderTJ = node.Add<TargetJoint>();
   claw.holderTJ->SetTarget({0, kHoverHeight});
-  claw.holderTJ->frequency = 3;
+  claw.holderTJ->frequency = kHoverStiffness;
   claw.connector = node.AddChild("Connector", {0, -0.4F});
   claw.indicatorLightSprite = AddPicture(node, "indicator_green", sprite.Point("light"), Depth::kClaw);
   return holder;

@@ -6,6 +6,7 @@
 #include "game/data/machine_data.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/props.h"
 #include "game/garden/ravine/ravine.h"
 
 namespace yumblet {
@@ -63,6 +64,8 @@ UpgradesController& BuildMachine(Node& parent, int machineIdx) {
   node.Add<Selectable>(SelectOn::FingerDown, DeselectOn::FingerUp).touchSize = kTouchSize;
   auto& machine = node.Add<UpgradesController>(machineIdx);
   machine.picture = node.AddChild("Picture", -kMiddleAboveFoot).Add<SpriteRenderer>(Sprite(), Depth::kMachines);
+  // It stands behind the play: the claw passes by it.
+  machine.picture->color = kFarTint;
   return machine;
 }
 

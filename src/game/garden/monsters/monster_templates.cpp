@@ -28,10 +28,11 @@ constexpr std::array kFlyers{Mon10, Mon12, Mon13, Mon14, Mon19};
 constexpr std::array kNonJumpers{Mon3, Mon16};
 
 // A heavier monster bumps harder and rises more slowly. Those of the deeper stages are light, since they have more
-// time to struggle. `scripts/bench claw` shows what a change does to the catch rates.
+// time to struggle. The storm cloud floats, so that its weight only makes its struggles shove the harder.
+// `scripts/bench claw` shows what a change does to the catch rates.
 constexpr float kUsualMass = 10;
 constexpr std::pair<MonsterID, float> kOtherMasses[] = {
-    {Mon3, 11}, {Mon4, 11},   {Mon18, 11.5F}, {Mon19, 11},                                  // The meadow.
+    {Mon3, 11}, {Mon4, 11},   {Mon18, 11.5F}, {Mon19, 17},                                  // The meadow.
     {Mon6, 9},  {Mon8, 7.5F}, {Mon11, 6.5F},  {Mon14, 5.5F}, {Mon15, 6.5F}, {Mon20, 7.5F},  // The forest.
     {Mon9, 9},  {Mon10, 7},   {Mon16, 5.3F},  {Mon17, 6.5F},                                // The cave.
 };

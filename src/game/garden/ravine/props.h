@@ -7,6 +7,9 @@ namespace yumblet {
 
 class SpriteRenderer;
 
+// What stands behind the play, where the claw passes by it, is drawn this much fainter, so that it reads as far.
+inline constexpr Color kFarTint{1, 1, 1, 0.6F};
+
 // Adds a child, named after the sprite, that shows it.
 SpriteRenderer& AddPicture(Node& parent, const Sprite& sprite, Vec2 at, int sortingOrder);
 // Adds a child that only has particles.

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "game/core/constants.h"
 #include "game/garden/ravine/energy_spirit.h"
 #include "game/garden/ravine/explosive.h"
 #include "game/garden/ravine/finish_container.h"
@@ -41,6 +42,7 @@ constexpr float kWallX = 3.7F;
 constexpr float kWallTile = 5;
 constexpr float kRockFriction = 0.7F;
 constexpr float kWallFriction = 0.05F;
+constexpr float kFenceWidth = 1;
 
 // An idle monster stays between these distances from the middle: off the ledge's tip, and where an open claw fits.
 constexpr float kRoamFrom = 1.65F;
@@ -62,10 +64,11 @@ void AddWalls(Node& ravine, float x) {
     for (const float y : {top, top - kWallTile}) AddRock(ravine, fmt::format("wall_{}", stage), {x, y}, Layers::kWall);
     AddRock(ravine, fmt::format("wall_top_{}", stage), {x, cap}, Layers::kWall);
   }
-  // Unseen, this keeps what is flung sideways above the cliffs in the garden.
-  Node& fence = ravine.AddChild("Fence", {std::copysign(5.5F, x), 6});
+  // Unseen, above the cliffs, at the edge of the view: the drone's body stays in sight, and what is flung sideways
+  // stays in the garden.
+  Node& fence = ravine.AddChild("Fence", {std::copysign(Constants::SCREEN_HORIZONTAL_EDGE + kFenceWidth / 2, x), 6});
   fence.layer = Layers::kWall;
-  fence.Add<Collider>(Shape::Box({1, 14}));
+  fence.Add<Collider>(Shape::Box({kFenceWidth, 14}));
 }
 
 void AddRoamingRoom(Node& ravine, Vec2 spot, bool isOnFloor) {

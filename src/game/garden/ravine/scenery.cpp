@@ -126,7 +126,7 @@ void BuildScenery(Node& ravine) {
   AddMotes(ravine, -17, Color::Hex(0xffe9a0, 0.8F));
   AddMotes(ravine, -26, Color::Hex(0xa8f4ff, 0.8F));
   for (size_t stage = 0; stage < kPerches.size(); ++stage) {
-    AddPicture(ravine, kPerches.at(stage), Ravine::machineSpots.at(stage), Depth::kMachines - 1);
+    AddPicture(ravine, kPerches.at(stage), Ravine::machineSpots.at(stage), Depth::kMachines - 1).color = kFarTint;
   }
   for (const auto& [sprite, at] : kPlants) AddPicture(ravine, sprite, at, Depth::kCliffs - 1);
 }

@@ -18,6 +18,7 @@
 #include "support/game/catch_trial.h"
 #include "support/game/claw_bot.h"
 #include "support/game/garden_steps.h"
+#include "support/game/person_bot.h"
 
 namespace yumblet {
 namespace {
@@ -66,6 +67,12 @@ TEST(Claw, ANewPlayerMakesTheFirstCatch) {
   EXPECT_EQ(ClawBot(game).Attempt(), GardenGameState::Succeed);
 }
 
+TEST(Claw, APlayerWhoSeesOnlyTheScreenAndReactsLateCatchesAMeekMonster) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  EXPECT_EQ(PersonBot(game, 1).Attempt(), GardenGameState::Succeed);
+}
+
 TEST(Claw, LeftAloneItStopsAtTheOpenDepthCountsDownAndFails) {
   GameDriverOptions options = CatchTrial().Options();
   options.player->playerLevel = 6;
@@ -86,11 +93,19 @@ TEST(Claw, LeftAloneItStopsAtTheOpenDepthCountsDownAndFails) {
 TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
   GameDriver game(CatchTrial().Options());
   ASSERT_TRUE(StartAttempt(game));
-  for (const auto& [button, edge] : {std::pair("Left Button", -2.8), std::pair("Right Button", 2.8)}) {
+  for (const auto& [button, edge] : {std::pair("Left Button", -2.8F), std::pair("Right Button", 2.8F)}) {
     game.Press(button);
-    game.Run(2.5F);
+    game.Run(3.5F);
     game.Release();
-    EXPECT_NEAR(ClawPosition().x, edge, 0.1);
+    game.Run(0.5F);
+    // The hover target goes to its limit, and the drone as far as its grips fit in the view.
+    EXPECT_NEAR(Claw().holderTJ->Target().x, edge, 0.1);
+    EXPECT_GT(ClawPosition().x * edge, 2 * 2.8F) << button;
+    for (const Collider* part : Claw().GetNode().GetAllInChildren<Collider>()) {
+      EXPECT_LT(std::abs(part->Bounds().Center().x) + part->Bounds().Size().x / 2,
+                Constants::SCREEN_HORIZONTAL_EDGE + 0.05F)
+          << part->GetNode().name;
+    }
   }
   SwipeStage(game, false);
   EXPECT_EQ(Claw().clawState, ClawState::Idle);
