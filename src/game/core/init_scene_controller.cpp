@@ -103,7 +103,11 @@ Routine InitSceneController::SignIn() {
   const AnyTask clock = time->IsServerTimeAvailable() ? AnyTask() : time->GetServerTime();
   Log::Info("Fetch newest version...");
   const Task<cloud::Snapshot> version = Firebase().At(NEW_VERSION_PATH).Get();
-  co_await Await({signIn, clock, version});
+  // The boot waits for the read to end, but a failed read is no failure of the boot: the text stays empty and the
+  // version gate is passed.
+  const Promise<> versionRead;
+  version.WhenDone([versionRead] { versionRead.Succeed(); });
+  co_await Await({signIn, clock, versionRead.GetTask()});
   // The cloud may have turned the device's old sign-in down meanwhile.
   if (!Firebase().user) {
     hasSignedInAnew_ = true;
@@ -111,6 +115,10 @@ Routine InitSceneController::SignIn() {
   }
 
   Log::Info("newest version fetch complete!");
+  if (!version.Succeeded()) {
+    Log::Warning("The newest version could not be read: {}", version.Error().message);
+    co_return;
+  }
   if (version.Result().Exists() && !version.Result().AsText()) co_await Fail();
   newestVersionString_ = version.Result().AsText().value_or("");
   Firebase().WriteDiagnostic("got_new_version", newestVersionString_);

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
+#include "game/data/tutorial_data.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/monsters/monster.h"
 #include "game/home/collection/line_up.h"
@@ -104,8 +105,10 @@ void HomeSceneController::OnButtonClick(std::string_view btnName) {
   const bool hasPut = TutorialManager::isFirstMonsterPutIntoHome;
   const bool hasFed = TutorialManager::isFirstFeedMonstersDone;
   const bool isLearningUpgrades = tutorial.currentTutorialId == "upgrade_monster";
-  // The home's tutorials would take another window's opening for that of the collection.
-  const bool mayStray = isVisiting || tutorial.currentTutorialId.empty();
+  // While a lesson's hand points at one of the home's buttons, the window of another would be taken for the one that
+  // the lesson waits for, or lead away from the step for good.
+  const TutorialDataRow* const step = tutorial.ShownStep();
+  const bool mayStray = isVisiting || !step || step->_HandAt.empty();
 
   if (btnName == "monsters" && (!hasPut || hasFed)) {
     tutorial.TriggerTutorial("button_clicked");

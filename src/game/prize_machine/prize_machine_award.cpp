@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kJackpotIntensity = 10;
 constexpr float kDoorTravel = 2;
+constexpr float kLightHoldSeconds = 2;
 constexpr Color kDoubledGreen = Color::Hex(0x7cf05a);
 
 AnyTask Save() { return SaveManager::SaveToFirebaseAllQueued({.blockInput = true}); }
@@ -85,6 +86,8 @@ Routine PrizeMachineSceneController::CelebrateJackpot() {
 Routine PrizeMachineSceneController::FlashLight(Ref<SpriteRenderer> light) {
   const Color atRest = std::exchange(light->color, kWhite);
   co_await Animate(light).Fade(0.4F, 0.2F).SetLoops(10, LoopType::Yoyo);
+  // The hole stays lit a while, for the player to see where the ball went.
+  co_await Seconds(kLightHoldSeconds);
   Animate(light).Tint(atRest, 0.2F);
 }
 

@@ -55,9 +55,10 @@ bool IsRefused(std::string_view btnName) {
 
 void MenuController::Awake() {
   initialMenuPanelPos_ = menuPanelTr->position;
+  // Round the panel lies the scene, which keeps its own touches: a tap there that no piece of the interface takes
+  // slides the panel out. The panel's own background takes the taps between its buttons.
   ListenWhileRunning(Touch::OnFingerTap, [this](const Finger& finger) {
-    const Node* const hit = HitTest(finger.screenPosition);
-    if (hit && hit->name == "Menu BG" && canvasGroup->interactable) HidePanel(true);
+    if (!HitTest(finger.screenPosition) && canvasGroup->interactable) HidePanel(true);
   });
 }
 

@@ -78,7 +78,7 @@ Pieces Entries(MenuController& menu) {
 void BuildMenu(Node& root) {
   auto& menu = root.Add<MenuController>();
   const Pieces parts{
-      Column({Picture("panel_dark").Named("Menu BG").Stretch().Solid()})
+      Column({Picture("panel_dark").Named("Menu Panel BG").Stretch().Solid()})
           .With(Entries(menu))
           .Named("Menu Panel")
           .Pad({7, 10, 7, 18})

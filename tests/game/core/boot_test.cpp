@@ -173,6 +173,19 @@ TEST(Boot, AMissingOrMalformedVersionSkipsTheGate) {
   }
 }
 
+TEST(Boot, AVersionThatCannotBeReadSkipsTheGateWithoutAnError) {
+  for (const Fault fault : {Fault::Fail, Fault::Cancel}) {
+    Playthrough().Play({.player = VeteranPlayer()}, [&](GameDriver& game) {
+      game.WriteCloud(kNewestVersion, "99.0");
+      game.faults.Add({.fault = fault, .when = cloud::Calls(cloud::RequestKind::Get, kNewestVersion)});
+      ASSERT_TRUE(game.Boot());
+      EXPECT_FALSE(game.IsTextShowing("Connection Error") || game.IsTextShowing("Update available!"));
+      ExpectInputFree();
+      EXPECT_FALSE(game.ReadCloud("player_debug/" + game.UserId()).contains("check_new_version"));
+    });
+  }
+}
+
 TEST(AppVersion, ComparesNumberByNumber) {
   const auto ascending = {"0.9.9.9", "1.2", "1.2.0", "1.2.0.0", "1.2.1", "1.10"};
   EXPECT_EQ(std::ranges::adjacent_find(ascending, std::greater_equal(), AppVersion::Parse), ascending.end());
@@ -256,19 +269,26 @@ class TroubledBoot : public testing::TestWithParam<std::tuple<Device, Fault>> {
   }
 
   // The boot does not wait for its diagnostics and listeners, and arrives without them.
+  static bool IsLeaving() { return Core::Instance().isLoadingScene && !Core::reInitializing; }
+
   static bool RunToTroubleOrScene(GameDriver& game) {
-    const auto isLeaving = [] { return Core::Instance().isLoadingScene && !Core::reInitializing; };
     EXPECT_TRUE(game.RunUntil([&] {
       if (game.CanTap("Accept Button")) game.Tap("Accept Button");
-      return isLeaving() || Scenes::Find("Wifi Panel") || Scenes::Find("Global Popup Screen");
+      return IsLeaving() || Scenes::Find("Wifi Panel") || Scenes::Find("Global Popup Screen");
     })) << "The boot hangs without a word";
-    return isLeaving();
+    return IsLeaving();
   }
 
   void Retry(GameDriver& game) const {
     if (fault_ == Fault::Hang) {
       EXPECT_TRUE(game.IsShowing("Wifi Panel"));
       game.faults.FailHeld();
+      // Of all the boot's calls, only the read of the newest version may fail and let the boot go on.
+      const bool goesOn = game.RunUntil([&] {
+        if (game.CanTap("Accept Button")) game.Tap("Accept Button");
+        return IsLeaving() || game.IsTextShowing("Connection Error");
+      });
+      if (goesOn && IsLeaving()) return;
     }
     ASSERT_TRUE(WaitForText(game, "Connection Error"));
     game.Tap("Popup Button");

@@ -46,6 +46,19 @@ TEST(HomeTutorials, ThereIsNoWayOutBeforeThreeMonstersAreAtHome) {
   EXPECT_TRUE(PlayFeedMonstersTutorial(game));
 }
 
+// While a hand points at one of the home's buttons the others wait (see the test above); a lesson that shows no step
+// keeps no one from the neighbours or the refill.
+TEST(HomeTutorials, SocialAndRefillWaitOnlyForAStepThatPointsElsewhere) {
+  GameDriver game({.player = PlayerWithHome({0, 1, 2, -1, -1})});
+  ASSERT_TRUE(Arrive(game));
+  Core::Instance().tutorialManager->currentTutorialId = "upgrade_monster";
+  ASSERT_TRUE(game.Tap("Social Button") && AwaitWindow(game, "WSocial"));
+  game.PressBack();
+  ASSERT_TRUE(AwaitNoWindow(game) && game.Tap("Refill Button") && AwaitWindow(game, "WConfirmation") &&
+              game.Tap("Yes Btn"));
+  EXPECT_TRUE(game.RunUntil([] { return SaveManager::playerData.prizeTokens == 15; }));
+}
+
 TEST(HomeTutorials, TheHandLeadsThroughTheFirstUpgrade) {
   GameDriver game({.player = ReadyToUpgrade({1, 2, 3, 4, -1})});
   ASSERT_TRUE(game.Boot() && PlayUpgradeMonsterTutorial(game) && game.WaitUntilAtRest());

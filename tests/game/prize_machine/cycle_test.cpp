@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/player/firebase_manager.h"
 #include "game/prize_machine/launch_button_controller.h"
 #include "game/prize_machine/prize_rules.h"
@@ -80,6 +81,23 @@ TEST(PrizeCycle, TheJackpotSlowsTheGameZoomsInAndPays) {
   EXPECT_EQ(Sound::CurrentMusic(), "prize_machine");
   EXPECT_THAT(sounds.Take(), IsSupersetOf({"ball_launch", "slowmo", "jackpot"}));
   EXPECT_EQ(playerData.superClaws, VeteranPlayer().superClaws + 1);
+}
+
+TEST(PrizeCycle, AHoleLightFlashesHoldsAndFadesBack) {
+  GameDriver game({.player = PlayerWith(5)});
+  ASSERT_TRUE(EnterPrizeMachine(game));
+  const int hole = AdHole() == 0 ? 1 : 0;
+  SpriteRenderer& light = *PrizeMachine().holes.at(hole).light;
+  const Color atRest = light.color;
+  ASSERT_NE(atRest, kWhite);
+  LaunchOver(game, hole);
+  ASSERT_TRUE(game.RunUntil([&] { return light.color == kWhite; }));
+  game.Run(1);
+  EXPECT_LT(light.color.a, 1) << "It flashes";
+  game.Run(2);
+  EXPECT_EQ(light.color, kWhite) << "It holds after its ten flashes";
+  game.Run(1.5F);
+  EXPECT_EQ(light.color, atRest);
 }
 
 TEST(PrizeCycle, TheJackpotIsRevealedOnlyOnceTheDrawIsSaved) {

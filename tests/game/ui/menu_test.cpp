@@ -1,3 +1,4 @@
+#include "engine/canvas/hit_test.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu_controller.h"
 #include "support/game/garden_steps.h"
@@ -47,6 +48,31 @@ TEST_F(SideMenu, SlidesAwayOnlyOnceThePrizesAreSet) {
   EXPECT_TRUE(game.CanTap("Btn Shop"));
   Menu().HideMenuButton();
   EXPECT_FALSE(game.IsShowing("Btn Shop") || game.IsShowing("Menu Button"));
+}
+
+TEST_F(SideMenu, ATapOnTheSceneSlidesThePanelOutAndOneOnThePanelDoesNot) {
+  std::optional<Vec2> onPanel;
+  for (Vec2 spot{52, 180}; spot.y < 1000 && !onPanel; spot.y += 2) {
+    const Node* const hit = HitTest(spot);
+    if (hit && hit->name == "Menu Panel BG") onPanel = spot;
+  }
+  ASSERT_TRUE(onPanel.has_value());
+  game.TapAt(*onPanel);
+  Settle();
+  EXPECT_TRUE(game.CanTap("Btn Shop"));
+
+  const Vec2 scene{360, 560};
+  ASSERT_EQ(HitTest(scene), nullptr) << "No interface there";
+  Menu().DisableMenuButton();
+  game.TapAt(scene);
+  Settle();
+  EXPECT_TRUE(game.IsShowing("Btn Shop")) << "A disabled menu stays";
+  Menu().EnableMenuButton();
+  game.TapAt(scene);
+  Settle();
+  EXPECT_FALSE(game.IsShowing("Btn Shop"));
+  TapAndSettle("Menu Button");
+  EXPECT_TRUE(game.CanTap("Btn Shop"));
 }
 
 TEST_F(SideMenu, ATutorialRefusesTheButtonsThatLeadAway) {

@@ -43,15 +43,6 @@ void PickUpAnItem(GameDriver& game) {
   }
 }
 
-bool CollectItems(GameDriver& game) {
-  if (!Await(game, "the items", [] { return ProducedItemController::totalItems > 0; })) return false;
-  while (ProducedItemController::totalItems > 0) {
-    game.Run(0.3F);
-    PickUpAnItem(game);
-  }
-  return AwaitWindow(game, "WFeedSummary");
-}
-
 bool DismissLevelUps(GameDriver& game) {
   const ExperienceManager& experience = *Core::Instance().experienceManager;
   if (!Await(game, "the save", [] { return SaveManager::SavesInFlight() == 0; })) return false;
@@ -67,6 +58,15 @@ bool ConfirmUpgrade(GameDriver& game) {
 }
 
 }  // namespace
+
+bool CollectItems(GameDriver& game) {
+  if (!Await(game, "the items", [] { return ProducedItemController::totalItems > 0; })) return false;
+  while (ProducedItemController::totalItems > 0) {
+    game.Run(0.3F);
+    PickUpAnItem(game);
+  }
+  return AwaitWindow(game, "WFeedSummary");
+}
 
 bool AwaitNoWindow(GameDriver& game) {
   return Await(game, "the windows to close", [] { return !Core::Instance().windowManager->currentActiveWindow(); });

@@ -9,6 +9,8 @@ bool AwaitNoWindow(GameDriver& game);
 
 // In the collection: puts that monster into the slot of that number, from 1.
 bool PutMonster(GameDriver& game, int monster, int slotNumber);
+// Waits for what the fed monsters drop, picks it all up, and waits for the summary.
+bool CollectItems(GameDriver& game);
 // Taps "Feed", picks up what is dropped within the view, and leaves the summary open.
 bool FeedMonsters(GameDriver& game);
 // In a monster's details: upgrades it once, and dismisses the player's level-ups that follow.

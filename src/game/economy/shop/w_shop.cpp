@@ -11,6 +11,10 @@
 namespace yumblet {
 namespace {
 
+// How far below the top of the list a section that the shop scrolls to begins, in canvas units: the end of the one
+// before it shows above, so that the player sees that the list goes on upwards.
+constexpr float kSectionBelowTop = 120;
+
 TutorialManager& Tutorial() { return *Core::Instance().tutorialManager; }
 
 ShopCategory CategoryOf(ShopItem item) {
@@ -86,9 +90,11 @@ void WShop::ScrollTo(ShopCategory category) {
   RebuildLayout(content);
   const float range = scrollRect->Range().y;
   if (range <= 0) return;
-  const Node& section = *categoryPanels.at(static_cast<size_t>(category));
-  const float depth = (content.WorldRect().max.y - section.WorldRect().max.y) / content.WorldRect().Size().y;
-  scrollRect->SetVerticalPosition(1 - depth * content.Size().y / range);
+  // Positions on screen, and the screen's size of one canvas unit.
+  const float unit = content.WorldRect().Size().y / content.Size().y;
+  const float target = content.Parent()->WorldRect().max.y - kSectionBelowTop * unit;
+  const float sectionTop = categoryPanels.at(static_cast<size_t>(category))->WorldRect().max.y;
+  scrollRect->SetVerticalPosition(scrollRect->NormalizedPosition().y + (sectionTop - target) / unit / range);
 }
 
 void WShop::OnButtonClick(const std::string& btnName) {

@@ -2,9 +2,10 @@
 
 #include "engine/input/selectable.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/tweener.h"
+#include "engine/tween/animator.h"
 #include "game/data/machine_data.h"
 #include "game/garden/garden_scene_controller.h"
+#include "game/garden/machines/machine_motion.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
 #include "game/garden/ravine/ravine.h"
@@ -17,16 +18,21 @@ constexpr Vec2 kMiddleAboveFoot{0, 0.8F};
 constexpr Vec2 kLabelOffset{0, -1.5F};
 constexpr Vec2 kTouchSize{1.4F, 1.8F};
 
+int LookIndex(int level) { return (std::max(level, 0) + kLevelsPerLook - 1) / kLevelsPerLook; }
+
 }  // namespace
 
 Sprite UpgradesController::LookOf(int machineIdx, int level) {
-  return fmt::format("upgrades_{}_{}", machineIdx + 1, (level + kLevelsPerLook - 1) / kLevelsPerLook);
+  return fmt::format("upgrades_{}_{}", machineIdx + 1, LookIndex(level));
+}
+
+std::string UpgradesController::IdleStateOf(int machineIdx, int level) {
+  return level <= 0 ? fmt::format("Upgrades {0} idle", machineIdx + 1)
+                    : fmt::format("Upgrades {0} {1} idle", machineIdx + 1, LookIndex(level) - 1);
 }
 
 void UpgradesController::Start() {
-  const int level = GardenSceneController::machinesLevel.at(idx);
-  picture->sprite = LookOf(idx, level);
-  if (level > 0) Hum();
+  animator->Play(IdleStateOf(idx, GardenSceneController::machinesLevel.at(idx)));
 
   const Ref<GardenSceneController> garden = GardenSceneController::Find();
   auto& touch = *GetNode().Get<Selectable>();
@@ -38,20 +44,7 @@ void UpgradesController::Start() {
   });
 }
 
-void UpgradesController::Hum() {
-  Node& node = picture->GetNode();
-  node.scale = Vec2(1);
-  Animate(node).Scale({0.985F, 1.03F}, 1.3F).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
-}
-
-void UpgradesController::GrowTo(int level) {
-  Node& node = picture->GetNode();
-  Animate(node).Kill();
-  Animate(node).Scale({1.15F, 0.7F}, 1.4F).SetEase(Ease::InQuad).OnComplete([this, &node, level] {
-    picture->sprite = LookOf(idx, level);
-    Animate(node).Scale(1, 0.5F).SetEase(Ease::OutBack).OnComplete([this] { Hum(); });
-  });
-}
+void UpgradesController::PlayAnim(int animIdx) { animator->Play(fmt::format("Upgrades {0} {1}", idx + 1, animIdx)); }
 
 void UpgradesController::ShowInfo(int lvl) const {
   const std::string text = fmt::format("{0}\nLv.{1}", MachineData::Instance().Rows.at(idx)._DisplayName, lvl);
@@ -63,9 +56,17 @@ UpgradesController& BuildMachine(Node& parent, int machineIdx) {
                                Ravine::machineSpots.at(machineIdx) + kMiddleAboveFoot);
   node.Add<Selectable>(SelectOn::FingerDown, DeselectOn::FingerUp).touchSize = kTouchSize;
   auto& machine = node.Add<UpgradesController>(machineIdx);
-  machine.picture = node.AddChild("Picture", -kMiddleAboveFoot).Add<SpriteRenderer>(Sprite(), Depth::kMachines);
+  // Back to front: the glow, the machine with its moving part, the glint.
+  machine.glow = node.AddChild("Glow", -kMiddleAboveFoot).Add<SpriteRenderer>("upgrades_glow", Depth::kMachines - 1);
+  Node& picture = node.AddChild("Picture", -kMiddleAboveFoot);
+  machine.picture = picture.Add<SpriteRenderer>(Sprite(), Depth::kMachines);
   // It stands behind the play: the claw passes by it.
   machine.picture->color = kFarTint;
+  machine.part = picture.AddChild("Part").Add<SpriteRenderer>(MachineMotion::PartOf(machineIdx), Depth::kMachines);
+  machine.twinkle =
+      node.AddChild("Twinkle", -kMiddleAboveFoot).Add<SpriteRenderer>("upgrades_twinkle", Depth::kMachines);
+  machine.animator = node.Add<Animator>();
+  MachineMotion::AddStates(machine);
   return machine;
 }
 

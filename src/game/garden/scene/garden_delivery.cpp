@@ -49,15 +49,19 @@ void GardenSceneController::SpawnMonsters() {
 }
 
 Routine GardenSceneController::SpawnMonstersReady(std::vector<int> slots) {
-  // All that is not new is in place before the alien comes.
+  // The slots are filled in order: one that this device has shown before stands at once, unless a new monster in an
+  // earlier slot still waits for the alien, and then it waits in turn.
+  bool hasDelivered = false;
   for (const int slot : slots) {
-    if (!IsNewHere(slot) && !monstersGOs.at(slot)) SpawnMonster(slot, /*showAnim=*/false);
+    if (IsNewHere(slot)) {
+      if (!std::exchange(hasDelivered, true)) co_await CallAlien();
+      co_await Deliver(slot);
+    } else if (!monstersGOs.at(slot)) {
+      SpawnMonster(slot, /*showAnim=*/false);
+    }
   }
-  std::erase_if(slots, [](int slot) { return !IsNewHere(slot); });
 
-  if (!slots.empty()) {
-    co_await CallAlien();
-    for (const int slot : slots) co_await Deliver(slot);
+  if (hasDelivered) {
     LocalSaveManager::SaveToDisk();
     co_await SendAlienAway();
   }

@@ -1,5 +1,7 @@
 // The show round a machine's upgrade.
 
+#include <map>
+
 #include "engine/audio/sound.h"
 #include "engine/render/particle_system.h"
 #include "game/core/core.h"
@@ -21,6 +23,8 @@ namespace {
 // The stage from which each machine is seen best.
 constexpr std::array kMachineViews = {0, 2, 3};
 constexpr float kShowSeconds = 1.5F;
+// The levels that bring a new look, with the machine's animation of that change.
+const std::map<int, int> kLookChanges = {{1, 0}, {6, 1}, {11, 2}};
 
 }  // namespace
 
@@ -68,7 +72,8 @@ Routine GardenSceneController::ShowUpgrade(int idx, int level) {
   }
 
   const Ref<UpgradesController> machine = upgradesControllers.at(idx);
-  machine->GrowTo(level);
+  // The look changes at levels 1, 6 and 11 only, and the machine shows the change.
+  if (const auto change = kLookChanges.find(level); change != kLookChanges.end()) machine->PlayAnim(change->second);
   upgradePS->GetNode().position = machine->GetNode().WorldPosition();
   upgradePS->Play();
   Sound::Play("upgrade_particle");

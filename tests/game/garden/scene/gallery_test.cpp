@@ -68,6 +68,21 @@ TEST_F(GardenGallery, StagesAndMachines) {
   }
 }
 
+TEST_F(GardenGallery, AMachineIdlesAndChangesItsLook) {
+  before.machinesLevel[0] = 5;
+  before.shards.assign(5, 100);
+  ASSERT_TRUE(Enter());
+  SwipeStage(*game, /*deeper=*/false);
+  Shoot("machine_idle_left", 0.8F);
+  Shoot("machine_idle_right", 1.6F);
+  ASSERT_TRUE(game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines") && game->Tap("Upgrade Button"));
+  Shoot("machine_change_gathering", 0.7F);
+  Shoot("machine_change_new_look", 0.5F);
+  Shoot("machine_change_settling", 0.4F);
+  ASSERT_TRUE(AwaitWindow(*game, "WMachines") && game->Tap("Close Button"));
+  Shoot("machine_new_look_idle", 1);
+}
+
 TEST_F(GardenGallery, DeliveryAndLocks) {
   ASSERT_TRUE(Enter());
   SwipeStage(*game, /*deeper=*/true);

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
+#include "engine/tween/animator.h"
 #include "game/garden/machines/machine_description.h"
+#include "game/garden/machines/upgrades_controller.h"
 #include "garden_fixture.h"
 
 namespace yumblet {
@@ -81,6 +83,25 @@ TEST_F(MachinesTest, AFailedSaveCostsAndGivesNothing) {
   game->log.TakeErrors();
   EXPECT_EQ(player.shards, before.shards);
   EXPECT_EQ(player.machinesLevel, before.machinesLevel);
+}
+
+TEST_F(MachinesTest, AMachineIdlesInItsLookAndShowsOnlyTheChangeOfLook) {
+  before.shards.assign(5, 1000);
+  ASSERT_TRUE(Enter());
+  EXPECT_TRUE(Garden().upgradesControllers.at(1)->animator->IsInState("Upgrades 2 idle")) << "Not built yet";
+  const Animator& animator = *Garden().upgradesControllers.at(0)->animator;
+  EXPECT_TRUE(animator.IsInState("Upgrades 1 0 idle"));
+  for (int level = 2; level <= 11; ++level) {
+    SCOPED_TRACE(fmt::format("to level {}", level));
+    ASSERT_TRUE(OpenMachines() && game->Tap("Machine 1/Upgrade Button"));
+    game->Run(1);
+    const int look = (level - 1) / 5;
+    const bool changesLook = level == 1 || level == 6 || level == 11;
+    EXPECT_TRUE(animator.IsInState(changesLook ? fmt::format("Upgrades 1 {}", look)
+                                               : UpgradesController::IdleStateOf(0, level)));
+    ASSERT_TRUE(AwaitWindow(*game, "WMachines") && game->Tap("Close Button"));
+    EXPECT_TRUE(animator.IsInState(fmt::format("Upgrades 1 {} idle", look)));
+  }
 }
 
 TEST_F(MachinesTest, AHeldMachineTellsItsLevel) {

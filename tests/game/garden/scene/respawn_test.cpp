@@ -77,6 +77,22 @@ TEST_F(RespawnTest, AReloadBeforeTheDeliveryDoesNotMakeItFree) {
   ExpectAllSaved();
 }
 
+TEST_F(RespawnTest, TheAlienGoesThroughTheSlotsInOrder) {
+  device.lastSpawnedMonstersSlotIds[1].reset();
+  game.emplace(GameDriverOptions{.player = before, .local = device});
+  ASSERT_TRUE(game->Boot() && game->GoTo(SceneID::GardenScene));
+  const auto placed = [](int slot) { return Garden().monstersGOs.at(slot) != nullptr; };
+  ASSERT_TRUE(game->RunUntil([] { return Scenes::Find("alien") != nullptr; }));
+  EXPECT_TRUE(placed(0));
+  EXPECT_FALSE(placed(2)) << "A later slot stood before the new monster was brought";
+
+  ASSERT_TRUE(game->RunUntil([&] { return placed(1); }));
+  EXPECT_FALSE(placed(2));
+  ASSERT_TRUE(AwaitGarden(*game));
+  EXPECT_EQ(MonstersPlaced(), 3);
+  EXPECT_EQ(LocalSaveManager::LoadFromDisk()->lastSpawnedMonstersSlotIds[1], player.monstersInGardenIds[1]);
+}
+
 TEST_F(RespawnTest, MidnightRespawnsAnIdleGardenOnceEvenDuringADelivery) {
   ASSERT_TRUE(Enter({.start = kToday + 24h - 20s}));
   ASSERT_TRUE(game->RunUntil([] { return Core::Instance().timeManager->serverTime >= kToday + 24h - 6s; }));
