@@ -3,7 +3,7 @@
 #include "game/core/core.h"
 #include "game/core/utilities.h"
 #include "game/economy/experience_manager.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/save_queue.h"
 

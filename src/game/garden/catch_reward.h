@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/pending_change.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

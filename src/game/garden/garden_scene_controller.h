@@ -12,7 +12,7 @@
 #include "game/core/constants.h"
 #include "game/economy/currency_types.h"
 #include "game/economy/pending_change.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

@@ -6,11 +6,11 @@
 #include "game/garden/claw/claw_templates.h"
 #include "game/garden/machines/w_buy_missing_runes.h"
 #include "game/garden/machines/w_machines.h"
-#include "game/garden/monsters/monster_templates.h"
 #include "game/garden/ravine/ravine.h"
 #include "game/garden/scene/garden_layout.h"
 #include "game/garden/windows/w_monster_caught.h"
 #include "game/garden/windows/w_respawn_monsters.h"
+#include "game/monsters/monster_templates.h"
 
 namespace yumblet {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/component.h"
 #include "game/core/constants.h"
 #include "game/economy/pending_change.h"
-#include "game/garden/monster_id.h"
 #include "game/home/items_produced.h"
+#include "game/monsters/monster_id.h"
 #include "game/player/monster_player_data.h"
 
 namespace yumblet {

@@ -3,7 +3,7 @@
 #include "engine/audio/sound.h"
 #include "game/core/core.h"
 #include "game/economy/currency_utilities.h"
-#include "game/garden/monster_display.h"
+#include "game/monsters/monster_display.h"
 #include "game/player/save_queue.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/grid_layout.h"
-#include "game/garden/monster_display.h"
 #include "game/home/w_feed_summary.h"
+#include "game/monsters/monster_display.h"
 #include "game/ui/widgets/item_info_ui_controller.h"
 #include "platform/kit/kit.h"
 

@@ -61,10 +61,10 @@ class FirebaseManager : public Component {
   // Shows the no-connection panel if the task takes too long, and hides it when the task has ended.
   void WatchConnection(const AnyTask& task, bool darkBG);
 
-  // Refills the prize batteries, asking first unless forced when some are left. Defined with the economy.
+  // Refills the prize batteries, asking first unless forced when some are left.
   void RefillPrizeToken(bool forceRefill);
   // These two read another player's public data into that scene's visit fields and load the scene. The caller has set
-  // the name, level, experience and picture to show. Defined with the social features.
+  // the name, level, experience and picture to show. The reading itself lies with the social features.
   void VisitGarden(const std::string& playerId);
   void VisitHome(const std::string& playerId);
 

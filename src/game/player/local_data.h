@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "game/player/garden_log_data.h"
 
 namespace yumblet {

@@ -7,7 +7,7 @@
 #include "game/data/machine_data.h"
 #include "game/data/monster_data.h"
 #include "game/economy/currency_types.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "game/player/player_fields.h"
 
 namespace yumblet {

@@ -6,7 +6,7 @@
 #include "game/data/player_level_data.h"
 #include "game/data/prize_machine_data.h"
 #include "game/economy/currency_types.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

@@ -2,7 +2,7 @@
 #include "game/core/core.h"
 #include "game/economy/experience_manager.h"
 #include "game/economy/items_manager.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/firebase_manager.h"
 #include "game/prize_machine/launch_button_controller.h"

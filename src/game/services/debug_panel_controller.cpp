@@ -15,7 +15,7 @@
 #include "game/economy/items_manager.h"
 #include "game/economy/store/tuning_manager.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "game/player/save_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/push_notifications_manager.h"

@@ -1,6 +1,7 @@
 // Loads another player's garden or home. The scene loads behind the curtain while the data are read, and is made only
 // once they are in.
 
+#include "game/social/visits.h"
 #include "base/build_info.h"
 #include "game/core/time_manager.h"
 #include "game/data/machine_data.h"
@@ -131,22 +132,25 @@ bool CanChangeScene() { return !Core::Instance().isLoadingScene && !Core::reInit
 
 }  // namespace
 
-void FirebaseManager::VisitGarden(const std::string& playerId) {
+namespace social {
+
+void StartGardenVisit(PublicDataHandler& handler, const std::string& playerId) {
   if (!CanChangeScene()) return;
   Garden::isVisiting = true;
   Garden::visitedPlayerId = playerId;
   // A garden that is left stops listening to the visited log, so this comes before the new log is read.
   Core::Instance().LoadScene(SceneID::GardenScene, /*manualActivation=*/true);
-  publicDataHandler->StartRoutine(LoadGarden(playerId));
+  handler.StartRoutine(LoadGarden(playerId));
   if (IsDevelopmentBuild()) Log::Info("Visit Player: {}", playerId);
 }
 
-void FirebaseManager::VisitHome(const std::string& playerId) {
+void StartHomeVisit(PublicDataHandler& handler, const std::string& playerId) {
   if (!CanChangeScene()) return;
   Home::isVisiting = true;
   Home::visitedPlayerId = playerId;
   Core::Instance().LoadScene(SceneID::HomeScene, /*manualActivation=*/true);
-  publicDataHandler->StartRoutine(LoadHome(playerId));
+  handler.StartRoutine(LoadHome(playerId));
 }
 
+}  // namespace social
 }  // namespace yumblet

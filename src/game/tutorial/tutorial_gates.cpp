@@ -5,7 +5,7 @@
 #include "game/data/monster_level_data.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/machine_utilities.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/save_manager.h"
 #include "game/tutorial/tutorial_manager.h"

@@ -16,7 +16,7 @@
 #include "game/core/core.h"
 #include "game/data/tutorial_data.h"
 #include "game/garden/alien/alien_controller.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_utilities.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/tips_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/economy/currency_utilities.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "support/base/log_spy.h"
 
 namespace yumblet {

@@ -4,8 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "game/garden/monsters/monster.h"
 #include "game/home/home_scene_controller.h"
+#include "game/monsters/monster.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/window_manager.h"
 #include "support/game/home_steps.h"

@@ -9,7 +9,7 @@
 #include "game/core/core.h"
 #include "game/data/monster_data.h"
 #include "game/data/tutorial_data.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/game/garden_steps.h"
 #include "support/game/newcomer.h"

@@ -1,4 +1,4 @@
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/save_queue.h"
 #include "game/ui/window_manager.h"

@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 #include "social_fixture.h"
 #include "support/cloud/server_process.h"
 #include "support/game/claw_bot.h"

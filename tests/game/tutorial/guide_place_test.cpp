@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/core.h"
 #include "game/garden/alien/alien_controller.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/game/game_driver.h"
 #include "support/game/garden_steps.h"

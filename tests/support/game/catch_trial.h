@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/core/constants.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "support/game/game_driver.h"
 
 namespace yumblet {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "support/game/game_driver.h"
 
 // What a player does with other players, by touches. Each step fails the test when it returns false.

@@ -1,7 +1,7 @@
 #include "game/economy/shop/shop_item_controller.h"
 
 #include "game/core/core.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/ui/tooltip_manager.h"
 #include "game/ui/widgets/show_tooltip_on_select.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweener.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 
 namespace yumblet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

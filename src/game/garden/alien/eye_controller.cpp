@@ -6,7 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweener.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

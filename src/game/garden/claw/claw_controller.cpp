@@ -8,7 +8,7 @@
 #include "engine/input/touch.h"
 #include "game/core/core.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 #include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 

@@ -7,9 +7,9 @@
 #include "engine/tween/tweener.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/text/text.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
+#include "game/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/panel_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/data/machine_data.h"
 #include "game/garden/machine_utilities.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 
 namespace yumblet {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/economy/store/tuning_manager.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/machine_utilities.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/daily_limit.h"
 #include "game/player/local_save_manager.h"
 #include "game/services/ads_manager.h"

@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/cooldown_manager.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/save_queue.h"

@@ -4,8 +4,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/text/text.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monster_display.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_display.h"
+#include "game/monsters/monster_rules.h"
 
 namespace yumblet {
 namespace {

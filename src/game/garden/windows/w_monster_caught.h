@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 #include "game/ui/window.h"
 
 namespace yumblet {

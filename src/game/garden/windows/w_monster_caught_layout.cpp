@@ -1,7 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/text/text.h"
-#include "game/garden/monster_display.h"
 #include "game/garden/windows/w_monster_caught.h"
+#include "game/monsters/monster_display.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet {

@@ -4,10 +4,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/text/text.h"
 #include "game/data/monster_data.h"
-#include "game/garden/monster_display.h"
 #include "game/home/collection/monster_info_ui_controller.h"
 #include "game/home/collection/w_monsters_info.h"
 #include "game/home/collection/w_upgrade_monster.h"
+#include "game/monsters/monster_display.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "game/core/constants.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/save_manager.h"
 
 namespace yumblet::LineUp {

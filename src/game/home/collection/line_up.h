@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 // Questions about who stands in the slots of the own home.
 namespace yumblet::LineUp {

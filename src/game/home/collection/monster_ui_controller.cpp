@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/input/selectable.h"
-#include "game/garden/monster_display.h"
 #include "game/home/collection/w_monsters.h"
+#include "game/monsters/monster_display.h"
 
 namespace yumblet {
 

@@ -5,7 +5,7 @@
 #include "game/core/utilities.h"
 #include "game/data/monster_level_data.h"
 #include "game/economy/pending_change.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/save_queue.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/notifications_manager.h"

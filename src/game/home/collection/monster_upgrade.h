@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "game/garden/monster_id.h"
+#include "game/monsters/monster_id.h"
 
 // Raising a monster by one level. All of it is for a monster that is below its top level.
 namespace yumblet::MonsterUpgrade {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/garden/monster_id.h"
 #include "game/home/collection/collection_window.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

@@ -3,10 +3,10 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/text/text.h"
 #include "game/core/constants.h"
-#include "game/garden/monster_display.h"
 #include "game/home/collection/monster_empty_slot_controller.h"
 #include "game/home/collection/monster_ui_controller.h"
 #include "game/home/collection/w_monsters.h"
+#include "game/monsters/monster_display.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet {

@@ -5,9 +5,9 @@
 #include "engine/text/text.h"
 #include "game/data/monster_data.h"
 #include "game/economy/currency_utilities.h"
-#include "game/garden/monster_rules.h"
 #include "game/home/collection/monster_info_ui_controller.h"
 #include "game/home/collection/monster_upgrade.h"
+#include "game/monsters/monster_rules.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace yumblet {

@@ -1,4 +1,4 @@
-#include "game/garden/monsters/monster_templates.h"
+#include "game/monsters/monster_templates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,13 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
 #include "game/data/monster_data.h"
-#include "game/garden/monsters/mon12_behaviour.h"
-#include "game/garden/monsters/mon16_behaviour.h"
-#include "game/garden/monsters/mon18_behaviour.h"
-#include "game/garden/monsters/mon19_behaviour.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/monsters/mon12_behaviour.h"
+#include "game/monsters/mon16_behaviour.h"
+#include "game/monsters/mon18_behaviour.h"
+#include "game/monsters/mon19_behaviour.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

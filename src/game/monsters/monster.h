@@ -6,7 +6,7 @@
 #include "engine/audio/sound_loop.h"
 #include "engine/physics/collider.h"
 #include "game/core/scene_id.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 
 namespace yumblet {
 

@@ -1,4 +1,4 @@
-#include "game/garden/monster_display.h"
+#include "game/monsters/monster_display.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweener.h"
 #include "game/data/monster_level_data.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/local_save_manager.h"
 #include "game/player/save_manager.h"
 #include "game/ui/ui_utilities.h"

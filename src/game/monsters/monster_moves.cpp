@@ -12,7 +12,7 @@
 #include "game/garden/claw/struggle_info.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/garden/machine_utilities.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace yumblet {

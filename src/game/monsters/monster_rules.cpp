@@ -1,4 +1,4 @@
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 
 #include <algorithm>
 

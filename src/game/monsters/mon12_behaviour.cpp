@@ -1,9 +1,9 @@
-#include "game/garden/monsters/mon12_behaviour.h"
+#include "game/monsters/mon12_behaviour.h"
 
 #include "base/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweener.h"
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 

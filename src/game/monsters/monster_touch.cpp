@@ -7,9 +7,9 @@
 #include "engine/text/text.h"
 #include "engine/tween/animator.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/follower.h"
-#include "game/garden/monsters/monster.h"
 #include "game/home/home_scene_controller.h"
+#include "game/monsters/follower.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

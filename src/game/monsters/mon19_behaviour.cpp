@@ -1,13 +1,13 @@
-#include "game/garden/monsters/mon19_behaviour.h"
+#include "game/monsters/mon19_behaviour.h"
 
 #include "base/build_info.h"
 #include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweener.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

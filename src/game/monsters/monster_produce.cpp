@@ -3,9 +3,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/data/monster_data.h"
 #include "game/economy/currency_utilities.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/home/produced_item_controller.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

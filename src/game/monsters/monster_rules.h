@@ -7,8 +7,8 @@
 
 #include "base/event.h"
 #include "engine/color.h"
-#include "game/garden/monster_id.h"
 #include "game/garden/stages.h"
+#include "game/monsters/monster_id.h"
 
 namespace yumblet {
 

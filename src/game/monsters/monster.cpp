@@ -1,4 +1,4 @@
-#include "game/garden/monsters/monster.h"
+#include "game/monsters/monster.h"
 
 #include <cmath>
 
@@ -12,9 +12,9 @@
 #include "game/core/core.h"
 #include "game/data/monster_data.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/follower.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
+#include "game/monsters/follower.h"
 
 namespace yumblet {
 namespace {

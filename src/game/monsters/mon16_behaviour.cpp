@@ -1,13 +1,13 @@
-#include "game/garden/monsters/mon16_behaviour.h"
+#include "game/monsters/mon16_behaviour.h"
 
 #include "engine/audio/sound.h"
 #include "engine/physics/joints.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/core.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/monsters/monster.h"
 #include "game/ui/ui_utilities.h"
 #include "game/ui/window_manager.h"
 

@@ -11,8 +11,8 @@
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/claw/struggle_info.h"
 #include "game/garden/garden_scene_controller.h"
-#include "game/garden/monsters/monster.h"
 #include "game/garden/ravine/layers.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {

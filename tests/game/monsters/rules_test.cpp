@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "game/data/monster_data.h"
 #include "game/garden/machine_utilities.h"
-#include "game/garden/monster_rules.h"
+#include "game/monsters/monster_rules.h"
 #include "game/player/local_save_manager.h"
 
 namespace yumblet {
