@@ -1,8 +1,11 @@
+#include "engine/canvas/placement.h"
+#include "engine/scene/templates.h"
 #include "engine/screen.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/windows/w_monster_caught.h"
 #include "garden_fixture.h"
+#include "support/engine/sight.h"
 #include "support/game/claw_bot.h"
 #include "support/game/tutorial_follower.h"
 
@@ -172,6 +175,28 @@ TEST_F(GardenGallery, FirstLesson) {
     ASSERT_TRUE(FollowTutorial(*game, "drone_control", {}, step));
     Shoot(fmt::format("lesson_{}", step + 1), 1.5F);
   }
+}
+
+// Fireflies wander the whole view, and pass behind the balances and the guide's words.
+void FireflyUnder(std::string_view name) {
+  const std::vector<Node*> nodes = NodesNamed(name);
+  ASSERT_FALSE(nodes.empty()) << name;
+  const Vec2 middle = Placement::Of(*nodes.front()).VisibleRect().Center();
+  Templates::Instantiate("firefly").position = Camera::Main()->ScreenToWorld(middle);
+}
+
+TEST_F(GardenGallery, AFireflyPassesBehindTheBalances) {
+  ASSERT_TRUE(Enter());
+  FireflyUnder("Experience Panel");
+  Shoot("firefly_behind_the_level", 0.05F);
+}
+
+TEST_F(GardenGallery, AFireflyPassesBehindTheGuide) {
+  game.emplace();
+  ASSERT_TRUE(game->Boot() && AwaitGarden(*game) && FollowTutorial(*game, "intro", {}, 0));
+  game->Run(1.5F);
+  FireflyUnder("Tutorial Bubble Text");
+  Shoot("firefly_behind_the_guide", 0.05F);
 }
 
 }  // namespace
