@@ -56,7 +56,7 @@ void WindowManager::CloseForPlayer() {
 
 void WindowManager::ShowWindow(std::string windowName, std::any data, bool useAnim, WindowAction activatedAction,
                                bool isOnTopLayer) {
-  RaiseDimBackground();
+  RaiseDimBackground(CanvasFor(isOnTopLayer));
   InstantiateAsync(windowName, &CanvasFor(isOnTopLayer), [=, this](Node& window) {
     window.name = windowName.substr(windowName.rfind('/') + 1);
     window.SetActive(true);
@@ -82,7 +82,7 @@ void WindowManager::ShowWindow(WindowController& controller, bool useAnim, Windo
   controllersList_.emplace_back(controller);
   if (activeController_) activeController_->GetNode().Send(&Window::OnWindowDeactivated);
   activeController_ = controller;
-  RaiseDimBackground();
+  RaiseDimBackground(CanvasFor(isOnTopLayer));
   window.SetAsLastSibling();
   // A text field that is covered now must not keep the keyboard.
   TouchRouter::Current().Focus(nullptr);
@@ -105,7 +105,10 @@ void WindowManager::ShowWindow(WindowController& controller, bool useAnim, Windo
   ReportActiveWindow();
 }
 
-void WindowManager::RaiseDimBackground() {
+// The dim goes to the layer of the window above it: one on the top layer covers the overlay's windows too, so that
+// nothing of them takes a touch while it shows.
+void WindowManager::RaiseDimBackground(Node& canvas) {
+  if (blackBG_->Parent() != &canvas) blackBG_->SetParent(&canvas);
   blackBG_->SetActive(true);
   blackBG_->SetAsLastSibling();
 }
@@ -140,7 +143,9 @@ void WindowManager::FinishClose(WindowController& controller, bool destroyOnClos
       activeController_ = nullptr;
       blackBG_->SetActive(false);
     } else {
-      ShowWindow(*controllersList_.back(), false);
+      // The window below keeps its layer.
+      WindowController& next = *controllersList_.back();
+      ShowWindow(next, false, {}, next.GetNode().Parent() == &CanvasFor(true));
     }
   }
   Node& window = controller.GetNode();
@@ -163,6 +168,8 @@ void WindowManager::CloseAllWindow() {
     if (controller && !controller->IsClosing()) CloseWindow(*controller, false);
   }
 }
+
+Node& WindowManager::overlayCanvas() const { return CanvasFor(false); }
 
 bool WindowManager::IsWindowCurrentlyActive(std::string_view windowName) const {
   return activeController_ && currentActiveWindow()->name == windowName;

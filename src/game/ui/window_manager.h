@@ -39,7 +39,7 @@ class WindowManager : public Component {
   // The first T on the overlay canvas, covered and inactive windows included, or null.
   template <class T>
   T* GetWindowController() const {
-    return blackBG_->Parent()->GetInChildren<T>();
+    return overlayCanvas().GetInChildren<T>();
   }
 
   // The two common dialogs. Their actions run when the close has finished: wrap one that captures a component in
@@ -57,10 +57,11 @@ class WindowManager : public Component {
   void Awake() override;
   void Update() override;
 
-  void RaiseDimBackground();
+  void RaiseDimBackground(Node& canvas);
   void CloseForPlayer();
   void FinishClose(WindowController& controller, bool destroyOnClose);
   void ReportActiveWindow() const;
+  Node& overlayCanvas() const;
 
   Ref<Node> blackBG_;
   std::vector<Ref<WindowController>> controllersList_;

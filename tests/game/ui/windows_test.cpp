@@ -5,8 +5,10 @@
 #include "game/core/constants.h"
 #include "game/player/local_save_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/dialogs/w_gdpr_consent.h"
 #include "game/ui/global_popup_manager.h"
 #include "game/ui/window.h"
+#include "support/engine/sight.h"
 #include "ui_fixture.h"
 
 namespace yumblet {
@@ -258,13 +260,22 @@ TEST(Consent, OnlyAcceptingLeadsOn) {
   EXPECT_TRUE(game.WaitForScene(SceneID::GardenScene));
 }
 
+// The notice lies above the consent with a dim of its own, so the consent's Accept takes no touch while it shows.
 TEST(Consent, ThePolicyThatNoBrowserOpensIsNamedAboveIt) {
   GameDriver game;
   game.desktop.canOpenLinks = false;
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }));
+  const std::optional<Vec2> accept = Reach::Of("Accept Button").position;
+  ASSERT_TRUE(accept);
   game.Tap("Privacy Policy Button");
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("OK Button"); }, 2));
   EXPECT_TRUE(game.IsTextShowing(Constants::PRIVACY_POLICY_URL));
+  EXPECT_FALSE(game.CanTap("Accept Button"));
+  EXPECT_EQ(Scenes::Find("Black BG"), HitTest(*accept));
+  game.Screenshot("consent_under_no_browser");
+  game.TapAt(*accept);
+  game.Run(1);
+  EXPECT_FALSE(WGDPRConsent::gdprConsentAccepted);
   game.Tap("OK Button");
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }, 2));
   game.Tap("Accept Button");

@@ -35,8 +35,16 @@ void ClawControlPanelController::ShowPressed(const Image* pressed) const {
 
 kit::Piece SteeringButtons() {
   using namespace kit;
+  // The monsters stand beside the middle, where the claw fits between them, and the ravine's walls rise beyond them:
+  // the arrows keep to the walls, so that they hide no monster that the player aims at.
+  constexpr float kArrowFromMiddle = 298;
+  constexpr float kArrowScale = 0.82F;
   const auto arrow = [](std::string name, float side) {
-    return Picture("btn_arrow").Named(std::move(name)).Solid().Scale({side, 1}).At(side * 230, 0);
+    return Picture("btn_arrow")
+        .Named(std::move(name))
+        .Solid()
+        .Scale({side * kArrowScale, kArrowScale})
+        .At(side * kArrowFromMiddle, 0);
   };
   return Group("Claw Control Panel", {arrow("Left Button", -1), arrow("Right Button", 1)}).Hidden().Do([](Node& node) {
     auto& panel = node.Add<ClawControlPanelController>();

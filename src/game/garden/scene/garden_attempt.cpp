@@ -6,6 +6,7 @@
 #include "engine/input/selectable.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/core.h"
 #include "game/economy/items_manager.h"
@@ -37,6 +38,20 @@ bool IsGestureOnly() { return LocalSaveManager::localData.clawControlSetting == 
 
 // The first two catches are the tutorial's gift.
 bool IsAttemptFree() { return !TutorialManager::isCaughtSecondMonster; }
+
+// The world bounds of the pictures of each monster in the garden.
+std::vector<Rect> PicturesOf(const std::array<Ref<Node>, Constants::TOTAL_MONSTERS_IN_GARDEN>& monsters) {
+  std::vector<Rect> pictures;
+  for (const Ref<Node> monster : monsters) {
+    if (!monster || !monster->IsActive()) continue;
+    std::optional<Rect> all;
+    for (const SpriteRenderer* picture : monster->GetAllInChildren<SpriteRenderer>()) {
+      if (picture->IsRunning() && picture->color.a > 0) all = all ? all->Union(picture->Bounds()) : picture->Bounds();
+    }
+    if (all) pictures.push_back(*all);
+  }
+  return pictures;
+}
 
 }  // namespace
 
@@ -117,7 +132,7 @@ void GardenSceneController::LoadClaw() {
   InstantiateAsync(key, nullptr, [this](Node& claw) {
     claw.position = {0, ClawController::kStartHeight};
     clawController = claw.Get<ClawController>();
-    normalCamOrthographicSize = vCam->orthographicSize = GardenView::HalfHeight();
+    normalCamOrthographicSize = vCam->orthographicSize = GardenView::HoverHalfHeight(PicturesOf(monstersGOs));
     for (const Ref<FollowCamera> camera : {vCam, vCamZoomed}) {
       camera->follow = clawController->connector;
       camera->confiner = view->Confiner();

@@ -24,6 +24,9 @@ constexpr float kMistSlide = 2.5F;
 constexpr float kWaterfallHeardAt = -8;
 constexpr float kWaterfallLoudestAt = -25.6F;
 constexpr float kWaterfallVolume = 0.2F;
+// The hover's view takes in a cut monster with this much room below it, and grows by this share at most.
+constexpr float kRoomBelowMonster = 0.1F;
+constexpr float kMostHoverGrowth = 1.1F;
 
 float WaterfallVolumeAt(float height) {
   return height >= kWaterfallHeardAt ? 0 : kWaterfallVolume * std::min(height / kWaterfallLoudestAt, 1.F);
@@ -32,6 +35,23 @@ float WaterfallVolumeAt(float height) {
 }  // namespace
 
 float GardenView::HalfHeight() { return std::max(SCREEN_VERTICAL_EDGE, SCREEN_HORIZONTAL_EDGE / Screen::Aspect()); }
+
+float GardenView::HoverHalfHeight(const std::vector<Rect>& monsters) {
+  const float top = SCREEN_VERTICAL_EDGE;
+  float half = HalfHeight();
+  // Taking in one monster may cut the next, so this goes on until the foot cuts none, within the growth allowed.
+  for (bool hasGrown = true; hasGrown && half <= HalfHeight() * kMostHoverGrowth;) {
+    hasGrown = false;
+    for (const Rect& monster : monsters) {
+      const float foot = top - 2 * half;
+      if (monster.min.y < foot && monster.max.y > foot) {
+        half = (top - monster.min.y + kRoomBelowMonster) / 2;
+        hasGrown = true;
+      }
+    }
+  }
+  return half <= HalfHeight() * kMostHoverGrowth ? half : HalfHeight();
+}
 
 void GardenView::Awake() {
   waterfallSound_ = Sound::PlayLoop("waterfall", GetNode(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/sound_loop.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +15,9 @@ class GardenView : public Component {
  public:
   // Half the height of the unzoomed view on this screen.
   static float HalfHeight();
+  // Half the height of the view while the claw hovers at the top of the garden: a little more than HalfHeight where
+  // that shows whole a monster (given by the world bounds of its pictures) that the screen's foot would cut.
+  static float HoverHalfHeight(const std::vector<Rect>& monsters);
 
   // With `justUnlocked` it starts at the deepest of the stages and lifts the mist from it.
   void Open(int availableStages, bool justUnlocked);

@@ -1,8 +1,16 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/placement.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/screen.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/claw/claw_controller.h"
+#include "game/garden/monsters/monster.h"
 #include "game/garden/windows/w_monster_caught.h"
 #include "garden_fixture.h"
+#include "support/engine/sight.h"
 #include "support/game/claw_bot.h"
 #include "support/game/tutorial_follower.h"
 
@@ -43,6 +51,56 @@ TEST_P(GardenShapesGallery, OwnAndVisited) {
 INSTANTIATE_TEST_SUITE_P(Screens, GardenShapesGallery,
                          testing::Values(ScreenShape{"phone", {720, 1280}}, ScreenShape{"narrow", {720, 1560}},
                                          ScreenShape{"wide", {960, 1280}}, ScreenShape{"small", {360, 800}},
+                                         ScreenShape{"desktop", {1920, 1080}}),
+                         kCaseName);
+
+// Where the pictures under a monster lie on the screen.
+Rect PicturesOf(const Node& node) {
+  std::optional<Rect> all;
+  for (const SpriteRenderer* picture : const_cast<Node&>(node).GetAllInChildren<SpriteRenderer>()) {
+    if (!picture->IsRunning() || picture->color.a <= 0) continue;
+    const Rect bounds = Camera::Main()->WorldToScreenTransform().Bounds(picture->Bounds());
+    all = all ? all->Union(bounds) : bounds;
+  }
+  return all.value_or(Rect{});
+}
+
+// Where the solid shape of a monster, which its picture's outline gives, lies on the screen.
+Rect BodyOf(const Node& node) {
+  std::optional<Rect> all;
+  for (const Collider* shape : const_cast<Node&>(node).GetAllInChildren<Collider>()) {
+    if (shape->isTrigger || !shape->IsRunning()) continue;
+    const Rect bounds = Camera::Main()->WorldToScreenTransform().Bounds(shape->Bounds());
+    all = all ? all->Union(bounds) : bounds;
+  }
+  return all.value_or(Rect{});
+}
+
+class HoverView : public GardenGallery, public testing::WithParamInterface<ScreenShape> {};
+
+// While the claw hovers the player aims at the monsters: the steering buttons stand clear of them all, and the
+// screen's foot cuts none of them.
+TEST_P(HoverView, TheSteeringButtonsHideNoMonster) {
+  ASSERT_TRUE(Enter({.screen = GetParam().size}));
+  ASSERT_TRUE(game->Tap("Claw Trigger Button"));
+  game->Run(3);
+  ASSERT_TRUE(game->CanTap("Left Button") && game->CanTap("Right Button"));
+  Shoot(fmt::format("hover_own_{}", GetParam().name));
+  for (const char* const name : {"Left Button", "Right Button"}) {
+    const Node& button = *Scenes::Find(name);
+    const Rect drawn = ScreenTransformOf(button).Bounds(button.LocalRect());
+    for (const Monster* monster : Scenes::FindAllOfType<Monster>()) {
+      EXPECT_FALSE(drawn.Overlaps(BodyOf(monster->GetNode()))) << name << " over " << monster->GetNode().name;
+    }
+  }
+  for (const Monster* monster : Scenes::FindAllOfType<Monster>()) {
+    const Rect seen = PicturesOf(monster->GetNode());
+    EXPECT_FALSE(seen.min.y < 0 && seen.max.y > 0) << monster->GetNode().name << " is cut by the screen's foot";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HoverView,
+                         testing::Values(ScreenShape{"phone", {720, 1280}}, ScreenShape{"small", {360, 800}},
                                          ScreenShape{"desktop", {1920, 1080}}),
                          kCaseName);
 
@@ -187,6 +245,28 @@ TEST_F(GardenGallery, FirstLesson) {
     ASSERT_TRUE(FollowTutorial(*game, "drone_control", {}, step));
     Shoot(fmt::format("lesson_{}", step + 1), 1.5F);
   }
+}
+
+// Fireflies wander the whole view, and pass behind the balances and the guide's words.
+void FireflyUnder(std::string_view name) {
+  const std::vector<Node*> nodes = NodesNamed(name);
+  ASSERT_FALSE(nodes.empty()) << name;
+  const Vec2 middle = Placement::Of(*nodes.front()).VisibleRect().Center();
+  Templates::Instantiate("firefly").position = Camera::Main()->ScreenToWorld(middle);
+}
+
+TEST_F(GardenGallery, AFireflyPassesBehindTheBalances) {
+  ASSERT_TRUE(Enter());
+  FireflyUnder("Experience Panel");
+  Shoot("firefly_behind_the_level", 0.05F);
+}
+
+TEST_F(GardenGallery, AFireflyPassesBehindTheGuide) {
+  game.emplace();
+  ASSERT_TRUE(game->Boot() && AwaitGarden(*game) && FollowTutorial(*game, "intro", {}, 0));
+  game->Run(1.5F);
+  FireflyUnder("Tutorial Bubble Text");
+  Shoot("firefly_behind_the_guide", 0.05F);
 }
 
 }  // namespace
