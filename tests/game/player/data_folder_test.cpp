@@ -61,7 +61,6 @@ TEST(DataFolder, AnEmbeddedCloudThatLostItsFileTakesThePlayerBackFromTheDevice) 
   const fs::path cloudFile = platform::Profile(story.DataFolder(), platform::kDefaultProfileName).CloudFile();
   for (const Mishap& mishap : mishaps) {
     SCOPED_TRACE(mishap.name);
-    const std::string before = ReadFile(cloudFile).value();
     mishap.befall(cloudFile);
     const std::optional<std::string> damaged = ReadFile(cloudFile);
     story.Play([&](GameDriver& game) {
