@@ -105,7 +105,7 @@ class WatchedStore final : public Store {
 };
 
 // The service calls every failure of its store unavailable, as a cloud over the network must. On the device, the
-// player can do something about these two.
+// player can do something about these.
 std::optional<TaskError> DiskErrorOf(StoreFault fault, const fs::path& folder) {
   if (fault == StoreFault::DiskFull)
     return TaskError{kDiskFull, "There is no room left on the disk to save your progress"};
@@ -113,6 +113,8 @@ std::optional<TaskError> DiskErrorOf(StoreFault fault, const fs::path& folder) {
     return TaskError{kFolderReadOnly,
                      fmt::format("The folder {} cannot be written, so your progress cannot be saved", folder.string())};
   }
+  if (fault == StoreFault::Damaged)
+    return TaskError{kCloudDamaged, "The game's save on this computer has been damaged"};
   return std::nullopt;
 }
 

@@ -22,6 +22,8 @@ enum ErrorCode : int {
   // A cloud on the device could not write its file. Nothing of the write has been applied.
   kDiskFull = 11,
   kFolderReadOnly = 12,
+  // A cloud on the device found its file damaged after it had opened it. It sets the file aside when it opens again.
+  kCloudDamaged = 13,
 };
 
 // Thrown inside the cloud to turn one request down. Callers see it as a failed task.

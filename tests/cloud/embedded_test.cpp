@@ -179,6 +179,24 @@ TEST_F(EmbeddedCloudTest, AFullOrReadOnlyDiskIsToldAsSuch) {
   EXPECT_EQ(Outcome(device.Own().Child("gold").Set(3)), kSucceeded);
 }
 
+// Damaged while the game runs, the file can be set aside only when the cloud opens again, so the player is told to
+// start the game again rather than to look at the connection.
+TEST_F(EmbeddedCloudTest, AFileDamagedWhileOpenIsToldAsSuch) {
+  Device device(options_);
+  device.SignIn();
+  for (int count = 0; count < 200; ++count)
+    Await(device.Own().Child(fmt::format("k{}", count)).Set(std::string(500, 'x')));
+  device.WaitUntilIdle();
+  // The cloud keeps its pages in its log until it checkpoints, so the file itself is what gets cut.
+  ASSERT_EQ(Sqlite(options_.cloudFile, 1s).Run("PRAGMA wal_checkpoint(TRUNCATE)").at(0).at(0), "0");
+  fs::resize_file(options_.cloudFile, 8192);
+  LogSpy log;
+  const AnyTask read = device.Own().Get();
+  Outcome(read);
+  EXPECT_EQ(read.Error().code, kCloudDamaged);
+  EXPECT_EQ(read.Error().message, "The game's save on this computer has been damaged");
+}
+
 TEST_F(EmbeddedCloudTest, ADamagedDocumentFailsOnlyItsOwnCalls) {
   Device device(options_);
   device.SignIn();

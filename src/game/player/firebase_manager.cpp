@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "cloud/client.h"
 #include "cloud/layout.h"
+#include "engine/application.h"
 #include "game/core/core.h"
 #include "game/core/game_settings.h"
 #include "game/player/busy_spinner.h"
@@ -121,9 +122,20 @@ void FirebaseManager::ConnectionFaulted(const TaskError& error) {
     message = error.message + ".\n\nLet the game write there, then Retry";
     title = "Cannot Save";
   }
-  MainThread::Enqueue(WhileAlive([this, message = std::move(message), title = std::move(title)] {
+  // The cloud sets a damaged file aside only when it opens, so a Retry would meet the same damage for ever.
+  const bool mustRestart = error.code == cloud::kCloudDamaged;
+  if (mustRestart) {
+    message =
+        error.message + ".\n\nClose the game and start it again: it will be repaired from this profile's own save";
+    title = "Save Damaged";
+  }
+  MainThread::Enqueue(WhileAlive([this, message = std::move(message), title = std::move(title), mustRestart] {
     // The boot that is on its way will find out for itself.
     if (Core::reInitializing) return;
+    if (mustRestart) {
+      Core::Instance().globalPopupManager->ShowPopupMessage(message, title, [] { Application::Quit(); }, "Quit");
+      return;
+    }
     Core::Instance().globalPopupManager->ShowPopupMessage(message, title, [this] { OnReconnectTapped(); }, "Retry");
   }));
 }

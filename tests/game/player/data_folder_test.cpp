@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include "base/files.h"
 #include "cloud/error.h"
+#include "cloud/store/sqlite.h"
 #include "game/player/firebase_manager.h"
 #include "game/player/save_queue.h"
 #include "support/base/small_disk.h"
@@ -60,7 +61,6 @@ TEST(DataFolder, AnEmbeddedCloudThatLostItsFileTakesThePlayerBackFromTheDevice) 
   const fs::path cloudFile = platform::Profile(story.DataFolder(), platform::kDefaultProfileName).CloudFile();
   for (const Mishap& mishap : mishaps) {
     SCOPED_TRACE(mishap.name);
-    const std::string before = ReadFile(cloudFile).value();
     mishap.befall(cloudFile);
     const std::optional<std::string> damaged = ReadFile(cloudFile);
     story.Play([&](GameDriver& game) {
@@ -89,6 +89,35 @@ TEST(DataFolder, AnEmbeddedCloudThatLostItsFileTakesThePlayerBackFromTheDevice) 
     ASSERT_TRUE(game.WaitForScene(SceneID::HomeScene));
     EXPECT_FALSE(game.IsTextShowing("Save Repaired"));
     EXPECT_EQ(playerData.gold, player.gold);
+  });
+}
+
+TEST(DataFolder, ACloudFileDamagedDuringPlayAsksForARestartWhichRepairsIt) {
+  Playthrough story;
+  story.Play({.player = VeteranPlayer()}, [&](GameDriver& game) {
+    ASSERT_TRUE(game.Boot() && game.WaitUntilAtRest());
+    SaveGold(1000);
+    ASSERT_TRUE(game.WaitUntilAtRest());
+    const fs::path cloudFile = platform::Profile(story.DataFolder(), platform::kDefaultProfileName).CloudFile();
+    // What the cloud holds is in its file, not only in its log, when the file is cut short.
+    const auto checkpoint = cloud::Sqlite(cloudFile, std::chrono::seconds(1)).Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_EQ(checkpoint.at(0).at(0), "0");
+    fs::resize_file(cloudFile, 8192);
+    SaveGold(2000);
+    ASSERT_TRUE(WaitForText(game, "Save Damaged"));
+    EXPECT_TRUE(game.IsTextShowing("Close the game and start it again"));
+    EXPECT_FALSE(game.IsTextShowing("Make sure you are connected to the Internet"));
+    EXPECT_EQ(playerData.gold, 1000);
+    game.log.TakeErrors();
+    // The player closes the game, which would tell of the damage again on its way out.
+    story.Kill(game);
+  });
+  story.Play([&](GameDriver& game) {
+    ASSERT_TRUE(WaitForText(game, "Save Repaired"));
+    game.Tap("Popup Button");
+    ASSERT_TRUE(game.WaitForScene(SceneID::HomeScene));
+    EXPECT_EQ(playerData.gold, 1000);
+    game.ExpectMemoryEqualsCloud();
   });
 }
 
@@ -126,6 +155,36 @@ TEST(DataFolder, AFullDiskIsToldAsSuchAndRetrySavesOnceThereIsRoom) {
   EXPECT_EQ(SaveManager::LoadGame()->gold, 3000);
 }
 
+// The rights to the folder taken away while the game runs: the cloud's open file can still be written, but no new file
+// can, the device's save among them. Whatever the player was shown as saved is there at the next start.
+TEST(DataFolder, AFolderThatBecomesReadOnlyDuringPlayLosesNothingThatWasShownAsSaved) {
+  if (!TakeOwnMounts()) GTEST_SKIP() << "this machine lets no test mount anything";
+  Playthrough story;
+  story.Play({.player = VeteranPlayer()}, [&](GameDriver& game) {
+    ASSERT_TRUE(game.Boot() && game.WaitUntilAtRest());
+    SaveGold(1000);
+    ASSERT_TRUE(game.WaitUntilAtRest());
+    ASSERT_TRUE(LayReadOnlyView(story.DataFolder()));
+    SaveGold(2000);
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Cannot Save") || playerData.gold == 2000; }, 15));
+    game.Run(1);
+    const bool isTold = game.IsTextShowing("Cannot Save");
+    const int shown = playerData.gold;
+    EXPECT_FALSE(game.IsTextShowing("Make sure you are connected to the Internet"));
+    ASSERT_TRUE(LiftReadOnlyView(story.DataFolder()));
+    EXPECT_NE(isTold, shown == 2000) << "the gold is shown once it is saved, or the player is told why not";
+    story.Tell("shown", std::to_string(shown));
+    game.log.TakeErrors();
+  });
+  const int shown = std::stoi(story.Hear("shown"));
+  story.Play([&](GameDriver& game) {
+    ASSERT_TRUE(game.WaitForScene(SceneID::HomeScene));
+    EXPECT_EQ(playerData.gold, shown);
+    game.ExpectMemoryEqualsCloud();
+    EXPECT_EQ(SaveManager::LoadGame()->gold, shown) << "the device's save has caught up with the cloud";
+  });
+}
+
 TEST(DataFolderGallery, ShowsTheRepairAndTheDiskFaults) {
   Playthrough story;
   story.Play({.player = VeteranPlayer()}, [](GameDriver& game) { ASSERT_TRUE(game.Boot()); });
@@ -148,6 +207,11 @@ TEST(DataFolderGallery, ShowsTheRepairAndTheDiskFaults) {
       game.Tap("Popup Button");
       ASSERT_TRUE(game.Boot());
     }
+    // Its button ends the game.
+    Core::Instance().firebaseManager->ConnectionFaulted(
+        {cloud::kCloudDamaged, "The game's save on this computer has been damaged"});
+    game.Run(1);
+    game.Screenshot("save_damaged");
   });
 }
 

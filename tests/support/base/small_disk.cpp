@@ -9,8 +9,19 @@
 
 namespace yumblet {
 
+bool TakeOwnMounts() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool LayReadOnlyView(const std::filesystem::path& folder) {
+  return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+bool LiftReadOnlyView(const std::filesystem::path& folder) { return ::umount2(folder.c_str(), MNT_DETACH) == 0; }
+
 std::optional<std::filesystem::path> MountSmallDisk(const std::filesystem::path& folder, std::string_view size) {
-  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {};
+  if (!TakeOwnMounts()) return {};
   std::filesystem::create_directories(folder);
   if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) != 0) return {};
   return folder;
