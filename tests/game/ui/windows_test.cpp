@@ -266,8 +266,11 @@ TEST(Consent, ThePolicyThatNoBrowserOpensIsNamedAboveIt) {
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("OK Button"); }, 2));
   EXPECT_TRUE(game.IsTextShowing(Constants::PRIVACY_POLICY_URL));
   game.Tap("OK Button");
+  // The consent goes back to lying above the boot's touch blocker, not under it.
+  ASSERT_TRUE(game.RunUntil([] { return !Scenes::Find("WInfo"); }, 2));
+  EXPECT_EQ(Scenes::Find("WGDPRConsent")->Parent(), Core::Instance().topLayerCanvas.Get());
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }, 2));
-  game.Tap("Accept Button");
+  ASSERT_TRUE(game.Tap("Accept Button"));
   EXPECT_TRUE(game.WaitForScene(SceneID::GardenScene));
 }
 
