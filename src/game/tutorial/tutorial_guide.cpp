@@ -68,11 +68,20 @@ Node& BuildStage(const Node& bubble) {
 // On the screen, the buttons that neither the guide nor its bubble may hide.
 std::vector<Rect> ButtonsInSight() {
   std::vector<Rect> kept;
-  for (const Button* const button : Scenes::FindAllOfType<Button>()) {
-    const Node& node = button->GetNode();
+  for (Button* const button : Scenes::FindAllOfType<Button>()) {
+    Node& node = button->GetNode();
     if (!node.IsActiveInHierarchy()) continue;
-    const Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
-    if (rect.Size().x * rect.Size().y < kLargestButtonShare * Screen::size.x * Screen::size.y) kept.push_back(rect);
+    Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
+    if (rect.Size().x * rect.Size().y >= kLargestButtonShare * Screen::size.x * Screen::size.y) continue;
+    // A caption may hang below its button, as SETTINGS does.
+    for (const Text* const caption : node.GetAllInChildren<Text>()) {
+      const Node& label = caption->GetNode();
+      const Rect local = label.LocalRect();
+      if (label.IsActiveInHierarchy() && local.Size().x > 0 && local.Size().y > 0) {
+        rect = rect.Union(ScreenTransformOf(label).Bounds(local));
+      }
+    }
+    kept.push_back(rect);
   }
   return kept;
 }
