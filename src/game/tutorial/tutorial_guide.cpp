@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -73,13 +74,15 @@ std::vector<Rect> ButtonsInSight() {
     if (!node.IsActiveInHierarchy()) continue;
     Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
     if (rect.Size().x * rect.Size().y >= kLargestButtonShare * Screen::size.x * Screen::size.y) continue;
-    // A caption may hang below its button, as SETTINGS does.
-    for (const Text* const caption : node.GetAllInChildren<Text>()) {
+    // A caption may hang below its button, as SETTINGS does. One that no layout sizes takes the room that it needs.
+    for (Text* const caption : node.GetAllInChildren<Text>()) {
       const Node& label = caption->GetNode();
-      const Rect local = label.LocalRect();
-      if (label.IsActiveInHierarchy() && local.Size().x > 0 && local.Size().y > 0) {
-        rect = rect.Union(ScreenTransformOf(label).Bounds(local));
+      if (!label.IsActiveInHierarchy()) continue;
+      Rect local = label.LocalRect();
+      if (local.Size().x <= 0 || local.Size().y <= 0) {
+        local = Rect::Around(local.Center(), caption->PreferredSize(std::numeric_limits<float>::infinity()));
       }
+      rect = rect.Union(ScreenTransformOf(label).Bounds(local));
     }
     kept.push_back(rect);
   }

@@ -41,9 +41,10 @@ TEST_P(GuidePlace, TheGuideHidesNoButtonAndNoMonster) {
     // The button's caption hangs below it.
     Node& settings = *Scenes::Find("Btn Settings");
     Rect button = ScreenTransformOf(settings).Bounds(settings.LocalRect());
-    for (const Text* caption : settings.GetAllInChildren<Text>()) {
+    for (Text* caption : settings.GetAllInChildren<Text>()) {
       const Node& label = caption->GetNode();
-      if (label.LocalRect().Size().x > 0) button = button.Union(ScreenTransformOf(label).Bounds(label.LocalRect()));
+      const Rect local = Rect::Around(label.LocalRect().Center(), caption->PreferredSize(1000));
+      button = button.Union(ScreenTransformOf(label).Bounds(local));
     }
     EXPECT_FALSE(guide.Overlaps(button)) << lesson;
     for (const Monster* monster : Scenes::FindAllOfType<Monster>()) {
