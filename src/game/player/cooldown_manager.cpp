@@ -68,6 +68,7 @@ void CooldownManager::StartCooldown(CooldownID id, float durationInMinutes) {
   CooldownData* const running = Find(id);
   CooldownData& cooldown = running ? *running : SaveManager::playerData.cooldowns.emplace_back();
   cooldown = {id, StartOf(durationInMinutes, Now()), durationInMinutes};
+  aheadStarts_.erase(id);
 }
 
 void CooldownManager::ReduceCooldown(CooldownID id, float durationInMinutes) {
@@ -75,29 +76,30 @@ void CooldownManager::ReduceCooldown(CooldownID id, float durationInMinutes) {
 }
 
 void CooldownManager::EndCooldown(CooldownID id) {
+  aheadStarts_.erase(id);
   std::erase_if(SaveManager::playerData.cooldowns, [id](const CooldownData& cooldown) { return cooldown.id == id; });
 }
 
 void CooldownManager::SetCooldownStartTime(CooldownID id, DateTime time) {
   if (IsDevelopmentBuild()) Log::Info("Set CD start time: {} to {}", NameOf(id), time.ToString());
   if (CooldownData* const cooldown = Find(id)) cooldown->startDate = time;
+  aheadStarts_.erase(id);
 }
 
 DateTime CooldownManager::CountedStart(const CooldownData& cooldown) const {
-  const DateTime now = Now();
-  if (cooldown.startDate <= now) {
-    aheadStarts_.erase(cooldown.id);
-    return cooldown.startDate;
-  }
-  const auto [ahead, first] = aheadStarts_.try_emplace(cooldown.id);
-  if (first) {
-    ahead->second = {cooldown.startDate, StartOf(cooldown.duration, now)};
-  } else {
+  const auto ahead = aheadStarts_.find(cooldown.id);
+  // It keeps counting from the moment it was first read after the clock has caught up with the saved start, or it
+  // would run once more from there.
+  if (ahead != aheadStarts_.end()) {
     // An ad took minutes off the saved start: they come off the counted one too.
     ahead->second.countedFrom += cooldown.startDate - ahead->second.saved;
     ahead->second.saved = cooldown.startDate;
+    return ahead->second.countedFrom;
   }
-  return ahead->second.countedFrom;
+  const DateTime now = Now();
+  if (cooldown.startDate <= now) return cooldown.startDate;
+  return aheadStarts_.emplace(cooldown.id, AheadStart{cooldown.startDate, StartOf(cooldown.duration, now)})
+      .first->second.countedFrom;
 }
 
 std::string CooldownManager::GetCooldownString(TimeSpan timeLeft) {

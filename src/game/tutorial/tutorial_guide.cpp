@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -68,11 +69,22 @@ Node& BuildStage(const Node& bubble) {
 // On the screen, the buttons that neither the guide nor its bubble may hide.
 std::vector<Rect> ButtonsInSight() {
   std::vector<Rect> kept;
-  for (const Button* const button : Scenes::FindAllOfType<Button>()) {
-    const Node& node = button->GetNode();
+  for (Button* const button : Scenes::FindAllOfType<Button>()) {
+    Node& node = button->GetNode();
     if (!node.IsActiveInHierarchy()) continue;
-    const Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
-    if (rect.Size().x * rect.Size().y < kLargestButtonShare * Screen::size.x * Screen::size.y) kept.push_back(rect);
+    Rect rect = ScreenTransformOf(node).Bounds(node.LocalRect());
+    if (rect.Size().x * rect.Size().y >= kLargestButtonShare * Screen::size.x * Screen::size.y) continue;
+    // A caption may hang below its button, as SETTINGS does. One that no layout sizes takes the room that it needs.
+    for (Text* const caption : node.GetAllInChildren<Text>()) {
+      const Node& label = caption->GetNode();
+      if (!label.IsActiveInHierarchy()) continue;
+      Rect local = label.LocalRect();
+      if (local.Size().x <= 0 || local.Size().y <= 0) {
+        local = Rect::Around(local.Center(), caption->PreferredSize(std::numeric_limits<float>::infinity()));
+      }
+      rect = rect.Union(ScreenTransformOf(label).Bounds(local));
+    }
+    kept.push_back(rect);
   }
   return kept;
 }

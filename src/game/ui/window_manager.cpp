@@ -143,9 +143,10 @@ void WindowManager::FinishClose(WindowController& controller, bool destroyOnClos
       activeController_ = nullptr;
       blackBG_->SetActive(false);
     } else {
-      // The window below keeps its layer.
-      WindowController& next = *controllersList_.back();
-      ShowWindow(next, false, {}, next.GetNode().Parent() == &CanvasFor(true));
+      // The window below stays on its own canvas: one on the top layer, such as the consent, lies above what blocks
+      // the touches of the boot.
+      WindowController& below = *controllersList_.back();
+      ShowWindow(below, false, {}, below.GetNode().Parent() == &CanvasFor(true));
     }
   }
   Node& window = controller.GetNode();

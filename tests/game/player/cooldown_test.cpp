@@ -59,6 +59,25 @@ TEST_F(Cooldowns, DailyAndMonthlyOnesEndWithTheCalendar) {
   EXPECT_EQ(cooldowns.GetCooldown(Feed), 86400 + 60);
 }
 
+// A start ahead of the clock counts from its first reading, also once the clock has passed the saved start: a refill
+// that is over stays over, until it is started afresh.
+TEST_F(Cooldowns, OneAheadOfTheClockStaysOverOnceItHasRun) {
+  now = DateTime::FromCalendar(2030, 5, 6);
+  cooldowns.StartCooldown(PrizeTokenRefill, 420);
+  cooldowns.SetCooldownStartTime(PrizeTokenRefill, now + 7h);
+  EXPECT_EQ(cooldowns.GetCooldownString(PrizeTokenRefill), "7h:0m");
+  cooldowns.ReduceCooldown(PrizeTokenRefill, 60);
+  EXPECT_EQ(cooldowns.GetCooldown(PrizeTokenRefill), 6 * 3600);
+  now += 6h;
+  EXPECT_FALSE(cooldowns.IsOnCooldown(PrizeTokenRefill));
+  now += 2h;
+  EXPECT_FALSE(cooldowns.IsOnCooldown(PrizeTokenRefill)) << "The clock has passed the saved start";
+
+  cooldowns.StartCooldown(PrizeTokenRefill, 420);
+  EXPECT_EQ(cooldowns.GetCooldown(PrizeTokenRefill), 7 * 3600);
+  EXPECT_EQ(SaveManager::playerData.cooldowns.at(0).startDate, now);
+}
+
 TEST(CooldownText, ShowsTheTwoLargestUnits) {
   const std::map<double, std::string> texts = {{0, "0s"},       {59.9, "59s"},   {60, "1m:0s"},
                                                {3600, "1h:0m"}, {3725, "1h:2m"}, {25 * 3600, "1d:1h"}};

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "game/core/core.h"
 #include "game/garden/alien/alien_controller.h"
 #include "game/monsters/monster.h"
@@ -37,8 +38,15 @@ TEST_P(GuidePlace, TheGuideHidesNoButtonAndNoMonster) {
     ASSERT_TRUE(FollowTutorial(game, lesson, {}, step));
     game.Run(1.5F);
     const Rect guide = PicturesOf(Core::Instance().tutorialManager->alienController->GetNode(), nullptr);
-    const Node& settings = *Scenes::Find("Btn Settings");
-    EXPECT_FALSE(guide.Overlaps(ScreenTransformOf(settings).Bounds(settings.LocalRect()))) << lesson;
+    // The button's caption hangs below it.
+    Node& settings = *Scenes::Find("Btn Settings");
+    Rect button = ScreenTransformOf(settings).Bounds(settings.LocalRect());
+    for (Text* caption : settings.GetAllInChildren<Text>()) {
+      const Node& label = caption->GetNode();
+      const Rect local = Rect::Around(label.LocalRect().Center(), caption->PreferredSize(1000));
+      button = button.Union(ScreenTransformOf(label).Bounds(local));
+    }
+    EXPECT_FALSE(guide.Overlaps(button)) << lesson;
     for (const Monster* monster : Scenes::FindAllOfType<Monster>()) {
       EXPECT_FALSE(guide.Overlaps(PicturesOf(monster->GetNode(), Camera::Main())))
           << lesson << " " << monster->GetNode().name;

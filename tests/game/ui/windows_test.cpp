@@ -277,8 +277,11 @@ TEST(Consent, ThePolicyThatNoBrowserOpensIsNamedAboveIt) {
   game.Run(1);
   EXPECT_FALSE(WGDPRConsent::gdprConsentAccepted);
   game.Tap("OK Button");
+  // The consent goes back to lying above the boot's touch blocker, not under it.
+  ASSERT_TRUE(game.RunUntil([] { return !Scenes::Find("WInfo"); }, 2));
+  EXPECT_EQ(Scenes::Find("WGDPRConsent")->Parent(), Core::Instance().topLayerCanvas.Get());
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Accept Button"); }, 2));
-  game.Tap("Accept Button");
+  ASSERT_TRUE(game.Tap("Accept Button"));
   EXPECT_TRUE(game.WaitForScene(SceneID::GardenScene));
 }
 

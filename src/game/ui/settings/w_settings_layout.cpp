@@ -4,6 +4,7 @@
 #include "game/ui/settings/claw_settings_controller.h"
 #include "game/ui/settings/w_settings.h"
 #include "game/ui/widgets/show_tooltip_on_click.h"
+#include "platform/kit/keep_clear.h"
 #include "platform/kit/kit.h"
 
 namespace yumblet {
@@ -122,7 +123,8 @@ Piece Footer(WSettings& window) {
       .Width(kContentWidth - 24);
 }
 
-Piece Heading(std::string text) { return Title(std::move(text)).FontSize(30).Height(48); }
+// A section's heading, which floating texts keep clear of as they do of a window's title.
+Piece Heading(std::string text) { return Title(std::move(text)).FontSize(30).Height(48).Add<KeepClear>(); }
 
 }  // namespace
 
