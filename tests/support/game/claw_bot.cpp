@@ -170,4 +170,15 @@ void ClawBot::TapButton() {
   game_.Tap(kButton);
 }
 
+GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    const ClawController* const claw = Garden().clawController.Get();
+    const bool isDue = claw && claw->clawState == ClawState::Lifting && claw->monsterGrabbed &&
+                       claw->monsterGrabbed->rb->Position().y > height;
+    if (isDue && meddle) std::exchange(meddle, {})();
+  };
+  return bot.Attempt();
+}
+
 }  // namespace yumblet

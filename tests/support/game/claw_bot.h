@@ -56,4 +56,8 @@ class ClawBot {
   double seconds_ = 0;
 };
 
+// Lets the careful bot play one attempt, and does something once when the lift has carried the monster above that
+// height.
+GardenGameState AttemptWith(GameDriver& game, float height, Action meddle);
+
 }  // namespace yumblet

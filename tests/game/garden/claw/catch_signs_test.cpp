@@ -211,17 +211,6 @@ void Shoot(GameDriver& game, std::string_view moment, const Screen& screen) {
   game.Screenshot(fmt::format("catch_{}_{}", moment, screen.name));
 }
 
-// Lets the bot play, and does something once when the lift has carried the monster above that height.
-GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
-  ClawBot bot(game);
-  bot.onMove = [&] {
-    const bool isDue = Garden().clawController && Claw().clawState == ClawState::Lifting && Claw().monsterGrabbed &&
-                       Claw().monsterGrabbed->rb->Position().y > height;
-    if (isDue && meddle) std::exchange(meddle, {})();
-  };
-  return bot.Attempt();
-}
-
 // A rock just above the rising claw, for its propeller to strike.
 void PutLedgeAboveClaw() {
   Node& rock = Node::Create("Overhang");

@@ -39,17 +39,6 @@ bool StartAttempt(GameDriver& game) {
          game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
 }
 
-// Lets the bot play, and does something once when the lift has carried the monster above that height.
-GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {
-  ClawBot bot(game);
-  bot.onMove = [&] {
-    const bool isDue = Garden().clawController && Claw().clawState == ClawState::Lifting && Claw().monsterGrabbed &&
-                       Claw().monsterGrabbed->rb->Position().y > height;
-    if (isDue && meddle) std::exchange(meddle, {})();
-  };
-  return bot.Attempt();
-}
-
 class EverySpot : public testing::TestWithParam<int> {};
 
 TEST_P(EverySpot, CanBeReachedAndLeftWithoutTouchingRock) {
