@@ -17,7 +17,7 @@ constexpr TimeSpan kHonestLead = std::chrono::seconds(10);
 constexpr size_t kMaxSlotIdBytes = 64;
 
 using Fields = std::set<std::string>;
-const Fields kAllFields = {"claimed", "monsterId", "rodozaz", "slotId"};
+const Fields kAllFields = {kClaimed, kMonsterId, kCatcher, kSlotId};
 
 // The fields written, by the key of their entry.
 std::map<std::string, Fields> WrittenEntries(const Draft& draft) {
@@ -31,7 +31,7 @@ std::map<std::string, Fields> WrittenEntries(const Draft& draft) {
 }
 
 std::optional<uint64_t> TicksOf(const std::string& key) {
-  return key.starts_with('L') ? ParseNumber<uint64_t>(key.substr(1)) : std::nullopt;
+  return key.starts_with(kLogKeyLetter) ? ParseNumber<uint64_t>(key.substr(1)) : std::nullopt;
 }
 
 // Keys are ordered as texts, so a short one such as "L9" would pass for the newest for ever.
@@ -53,15 +53,15 @@ bool IsAhead(const std::string& key, DateTime now) {
 void CheckLead(const Json& oldLog, const std::string& key, const std::string& ownerId, DateTime now) {
   if (!IsAhead(key, now)) return;
   Permit(std::ranges::none_of(oldLog.items(), [&](const auto& entry) {
-    return IsAhead(entry.key(), now) && ChildOf(entry.value(), "rodozaz") != ownerId;
+    return IsAhead(entry.key(), now) && ChildOf(entry.value(), kCatcher) != ownerId;
   }));
 }
 
 bool IsCatchBy(const Json& entry, const std::string& userId, bool isOwner) {
-  const Json& claimed = ChildOf(entry, "claimed");
-  const Json& slotId = ChildOf(entry, "slotId");
-  return entry.size() == kAllFields.size() && ChildOf(entry, "rodozaz") == userId && claimed.is_boolean() &&
-         (isOwner || claimed == false) && ChildOf(entry, "monsterId").is_number_integer() && slotId.is_string() &&
+  const Json& claimed = ChildOf(entry, kClaimed);
+  const Json& slotId = ChildOf(entry, kSlotId);
+  return entry.size() == kAllFields.size() && ChildOf(entry, kCatcher) == userId && claimed.is_boolean() &&
+         (isOwner || claimed == false) && ChildOf(entry, kMonsterId).is_number_integer() && slotId.is_string() &&
          slotId.get_ref<const std::string&>().size() <= kMaxSlotIdBytes;
 }
 
@@ -96,8 +96,8 @@ void CheckGardenLog(const std::string& userId, Draft& draft, DateTime now) {
     if (after.is_null()) {
       // Deleting what is absent changes nothing, for whoever could have deleted it.
       before.is_null() ? void(write.deletesAbsent = true) : write.deleted.push_back(key);
-    } else if (isOwner && fields == Fields{"claimed"}) {
-      Permit(ChildOf(after, "claimed").is_boolean());
+    } else if (isOwner && fields == Fields{kClaimed}) {
+      Permit(ChildOf(after, kClaimed).is_boolean());
       if (before.is_null()) PlaceAt(draft.after, path, nullptr);
     } else if (before.is_null()) {
       Permit(IsTimely(key, now) && IsCatchBy(after, userId, isOwner));
@@ -107,7 +107,7 @@ void CheckGardenLog(const std::string& userId, Draft& draft, DateTime now) {
     } else {
       // A catch that is sent again changes nothing. Above all it does not undo a claim made meanwhile.
       Permit(IsCatchBy(after, userId, isOwner));
-      if (fields == kAllFields) after["claimed"] = ChildOf(before, "claimed");
+      if (fields == kAllFields) after[kClaimed] = ChildOf(before, kClaimed);
       Permit(after == before);
       PlaceAt(draft.after, path, before);
       write.sendsCatch = true;
