@@ -1,5 +1,6 @@
 // What the real yumblet-cloud makes of 5,000 players on loopback, each of them a real client, on either store; and how
-// long another player's small read and login take while one address floods the leaderboard's listeners or signs up.
+// long another player's small read and login take while one address floods the listeners of the leaderboard or of a
+// garden log, or signs up.
 //   scripts/bench server [sqlite|postgres] [crowd|flood]
 
 #include <atomic>
@@ -205,6 +206,115 @@ void MeasureFlood(Report& report, std::string_view store) {
                 2);
 }
 
+// The same with a garden log: the connections of one address listen to one of its players' log, each listener from
+// another start, so that none shares what another hears, while the player keeps catching in its log, which is as long
+// as the cloud lets it grow. The listeners are clients of the attacker's own, which read what they are sent and no
+// more.
+constexpr int kLogEntries = 470;
+constexpr int kLogListenersEach = 64;
+
+class LogFlood {
+ public:
+  LogFlood(const std::filesystem::path& folder, const Url& url)
+      : writer_(ClientOptions{.deviceFolder = folder / "writer"}, OpenRemoteCloud({url})) {
+    writer_.SignIn();
+    log_ = fmt::format("{}/{}/{}", kPlayerPublicWrite, writer_.Id(), kGardenLog);
+    Changes fill;
+    for (int age = kLogEntries; age > 0; --age) Catch(fill, -age * 1s);
+    Require(writer_.At("").Update(fill));
+    uint64_t lastListener = 0;
+    for (int index = 0; index < kFloodConnections; ++index) {
+      RawSocket& socket = sockets_.emplace_back(url.port);
+      if (!socket.Upgrade()) throw std::runtime_error("No connection");
+      const std::string token = socket.Ask({{"id", 1}, {"op", "signInAnonymously"}}).at("/value/token"_json_pointer);
+      for (int listener = 0; listener < kLogListenersEach; ++listener) {
+        ++lastListener;
+        const Json first = socket.Ask({{"id", lastListener},
+                                       {"op", "listen"},
+                                       {"token", token},
+                                       {"path", log_},
+                                       {"startKey", fmt::format("L{}", lastListener)},
+                                       {"listener", lastListener}});
+        first.contains("error") ? ++refused_ : ++taken_;
+      }
+    }
+  }
+
+  // Something that no server understands makes it hang up, which ends each reader.
+  ~LogFlood() {
+    for (RawSocket& socket : sockets_) socket.SendBytes(RawSocket::Frame("nonsense"));
+  }
+
+  // Until the last change has been saved. Each connection reads what it hears until the server hangs up.
+  void Run() {
+    for (RawSocket& socket : sockets_) {
+      readers_.emplace_back([this, &socket] {
+        while (socket.Receive()) ++heard_;
+      });
+    }
+    const auto start = steady_clock::now();
+    for (int change = 1; change <= kFloodChanges; ++change) {
+      std::this_thread::sleep_until(start + kFloodTime * change / kFloodChanges);
+      Changes one;
+      Catch(one, 0s);
+      Require(writer_.At("").Update(one));
+    }
+  }
+
+  int Heard() const { return heard_; }
+  int Taken() const { return taken_; }
+  int Offered() const { return taken_ + refused_; }
+
+ private:
+  void Catch(Changes& changes, TimeSpan since) {
+    const std::string entry = fmt::format("{}/L{}", log_, (DateTime::SystemNow() + since).ticks);
+    changes[entry + "/rodozaz"] = writer_.Id();
+    changes[entry + "/claimed"] = true;
+    changes[entry + "/monsterId"] = 1'000'000'000;
+    changes[entry + "/slotId"] = std::string(64, 's');
+  }
+
+  static void Require(const AnyTask& task) {
+    if (Outcome(task) != kSucceeded) throw std::runtime_error("A call failed: " + task.Error().message);
+  }
+
+  Device writer_;
+  std::string log_;
+  std::deque<RawSocket> sockets_;
+  int taken_ = 0;
+  int refused_ = 0;
+  std::atomic<int> heard_ = 0;
+  // Declared last, so that they are joined first, once the server has hung up on them.
+  std::vector<std::jthread> readers_;
+};
+
+void MeasureLogFlood(Report& report, std::string_view store) {
+  const TempFolder folder;
+  std::optional<PrivatePostgres> postgres;
+  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
+  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
+  ServerProcess server(folder.Path(), {fmt::format("--{}={}", store, where)});
+  Device bystander(ClientOptions{.deviceFolder = folder.Path() / "bystander"}, OpenRemoteCloud({server.GetUrl()}));
+  bystander.SignIn();
+  Await(bystander.Own().Child("gold").Set(5));
+
+  const std::vector<double> calm = ReadTimes(bystander, [](int read) { return read < kBystanderReads; });
+  LogFlood flood(folder.Path(), server.GetUrl());
+  std::atomic<bool> isFlooding = true;
+  std::vector<double> flooded;
+  std::thread reader([&] { flooded = ReadTimes(bystander, [&](int) { return isFlooding.load(); }); });
+  flood.Run();
+  isFlooding = false;
+  reader.join();
+
+  const double calmMedian = Percentile(calm, 50), floodedMedian = Percentile(flooded, 50);
+  report.Note(fmt::format("{}: garden-log listeners of the flood taken, of {}", store, flood.Offered()), flood.Taken());
+  report.Note(fmt::format("{}: values of the log that the flood heard", store), flood.Heard());
+  report.Note(fmt::format("{}: a bystander's median read beside the log's flood, ms", store), floodedMedian);
+  report.AtMost(fmt::format("{}: the log's flood's slowdown of a bystander's read, times", store),
+                floodedMedian / calmMedian, 2);
+}
+
 // One address makes social accounts as fast as the server takes them, while a player elsewhere logs in. Each sign-up
 // hashes a password at the cost that the real server uses.
 constexpr int kFloodSignUps = 160;
@@ -269,6 +379,7 @@ int main(int argc, char** argv) {
       if (argc >= 2 && store != argv[1]) continue;
       if (part != "flood") yumblet::cloud::Measure(report, store);
       if (part != "crowd") yumblet::cloud::MeasureFlood(report, store);
+      if (part != "crowd") yumblet::cloud::MeasureLogFlood(report, store);
       if (part != "crowd") yumblet::cloud::MeasureSignUpFlood(report, store);
     }
     return report.Summary();

@@ -88,7 +88,7 @@ void Serve(const Options& options, bool usesPostgres) {
   auto store = OpenStore(options, usesPostgres);
   // Now, so that a store that does not work ends the program and not its first player's request.
   cloud::Furnish(*store, options.newestVersion);
-  cloud::Service service(std::move(store), {});
+  cloud::Service service(std::move(store), {.listenersPerAddress = options.server.ListenersPerAddress()});
   const cloud::Server server(service, options.server);
 
   const cloud::ListenOptions& listen = options.server.listen;

@@ -20,6 +20,19 @@ inline constexpr char kPlayerDebug[] = "player_debug";
 inline constexpr char kGardenLog[] = "gardenLog";
 inline constexpr char kInbox[] = "neighborRequest";
 
+// An entry of a garden log is keyed by this letter and the catch's time in ticks, and holds these four children.
+inline constexpr char kLogKeyLetter = 'L';
+inline constexpr char kCatcher[] = "rodozaz";
+inline constexpr char kClaimed[] = "claimed";
+inline constexpr char kMonsterId[] = "monsterId";
+inline constexpr char kSlotId[] = "slotId";
+
+// What a sender may leave in another player's inbox: a request to become neighbours, the news of having made the
+// receiver a neighbour, or of having dropped the receiver.
+inline constexpr char kInboxPending[] = "pending";
+inline constexpr char kInboxAdd[] = "add";
+inline constexpr char kInboxRemove[] = "remove";
+
 // The child by which the players are ranked, and how many of the highest the leaderboard shows.
 inline constexpr char kPlayerRank[] = "totalExp";
 inline constexpr size_t kLeaderboardSize = 50;

@@ -233,34 +233,44 @@ TEST_P(AccessRulesTest, WritesOfGardenLogs) {
       });
 }
 
-// The visitor keys its catches almost ten minutes ahead, so that by key order they are the newest.
+// The visitor keys its catches almost ten minutes ahead, so that by key order they stand above every catch that follows
+// them, and the owner's next catch would be the oldest.
 TEST_P(AccessRulesTest, AVisitorCannotWipeAnothersGardenLog) {
   const auto pathAt = [](TimeSpan since) { return fmt::format("{}/L{}", kOtherLog, (kStart + since).ticks); };
   Json log;
   for (int age = 25; age > 0; --age) log[fmt::format("L{}", (kStart - age * 1s).ticks)] = Entry("<X>", true);
   Arrange(kOtherLog, log);
-  const auto ahead = [&](int catchNumber) { return pathAt(9min + 24s + catchNumber * 1s); };
+  const auto oldest = [&] { return kOtherLog + "/" + backstage_.Read(Fill(kOtherLog)).begin().key(); };
 
   Changes flood = {{pathAt(-25s), nullptr}};
-  for (int number = 0; number < 24; ++number) flood = Catch(ahead(number), flood);
+  for (int number = 0; number < 24; ++number) flood = Catch(pathAt(9min + 24s + number * 1s), flood);
   EXPECT_EQ(Update(caller_, flood), kPermissionDenied) << "many catches in one update";
 
-  // One at a time, as the game saves them, each may push out only the oldest, and only from a full log.
-  for (int number = 0; number < 24; ++number) {
-    const std::string oldest = pathAt((number - 25) * 1s);
-    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{pathAt(-1s), nullptr}})), kPermissionDenied) << number;
-    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{oldest, nullptr}})), kSucceeded) << number;
-    EXPECT_EQ(Update(caller_, Catch(ahead(number), {{oldest, nullptr}})), kSucceeded) << "sent again";
-  }
-  Json left = backstage_.Read(Fill(kOtherLog));
-  EXPECT_EQ(left.size(), 25);
-  EXPECT_TRUE(left.contains(fmt::format("L{}", (kStart - 1s).ticks))) << "the owner's newest catch";
+  // A device whose clock runs fast may key one catch ahead, but no more stand above those that follow.
+  EXPECT_EQ(Update(caller_, Catch(pathAt(9min + 50s), {{oldest(), nullptr}})), kSucceeded);
+  EXPECT_EQ(Update(caller_, Catch(pathAt(9min + 51s), {{oldest(), nullptr}})), kPermissionDenied);
 
-  // The owner's new catch is not the oldest, however many visitors' entries are keyed after it.
-  backstage_.Write(Fill(pathAt(0s)), Json::parse(Fill(Entry("<X>", true).dump())));
-  EXPECT_EQ(Update(caller_, Catch(pathAt(9min + 50s), {{pathAt(0s), nullptr}})), kPermissionDenied);
-  EXPECT_EQ(Update(caller_, {{pathAt(0s), nullptr}}), kPermissionDenied);
-  EXPECT_TRUE(backstage_.Read(Fill(pathAt(0s))).is_object());
+  // One at a time, as the game saves them, each may push out only the oldest, and only from a full log.
+  for (int number = 0; number < 23; ++number) {
+    const std::string caught = pathAt(number * 100ms), pushedOut = oldest();
+    EXPECT_EQ(Update(caller_, Catch(caught, {{pathAt(-1s), nullptr}})), kPermissionDenied) << number;
+    EXPECT_EQ(Update(caller_, Catch(caught, {{pushedOut, nullptr}})), kSucceeded) << number;
+    EXPECT_EQ(Update(caller_, Catch(caught, {{pushedOut, nullptr}})), kSucceeded) << "sent again";
+    EXPECT_EQ(Update(caller_, Catch(caught, {{oldest(), nullptr}})), kPermissionDenied) << "sent again, pushing out";
+  }
+  EXPECT_EQ(backstage_.Read(Fill(kOtherLog)).size(), 25);
+  EXPECT_TRUE(backstage_.Read(Fill(pathAt(-1s))).is_object()) << "the owner's newest catch";
+
+  // The owner's new catch outlives as many others' catches as stand in the log before it.
+  const std::string owners = pathAt(3s);
+  backstage_.Write(Fill(owners), Json::parse(Fill(Entry("<X>", true).dump())));
+  for (int number = 0; number < 24; ++number) {
+    EXPECT_EQ(Update(caller_, Catch(pathAt(3s + (number + 1) * 100ms), {{owners, nullptr}})), kPermissionDenied)
+        << number;
+    EXPECT_EQ(Update(caller_, Catch(pathAt(3s + (number + 1) * 100ms), {{oldest(), nullptr}})), kSucceeded) << number;
+  }
+  EXPECT_EQ(Update(caller_, {{owners, nullptr}}), kPermissionDenied) << "only deleting";
+  EXPECT_EQ(oldest(), owners);
 }
 
 TEST_P(AccessRulesTest, AVisitorDeletesNothingFromALogThatIsNotFull) {

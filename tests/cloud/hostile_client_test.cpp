@@ -70,6 +70,27 @@ TEST_P(HostileClientTest, LeaderboardListenersAreLimitedForEachAccountAndAddress
   EXPECT_EQ(annAgain.Listen(1), kLimitExceeded);
 }
 
+// Each listener is read and spelled afresh at every change of what it hears, so many accounts of one address, or one
+// account from many, must not hold more than their share, whatever they listen to.
+TEST_P(HostileClientTest, ListenersAreLimitedForEachAccountAndAddress) {
+  // An address has four listeners for each of the players that it may hold.
+  ServeOnStore({.isBehindProxy = true, .playersPerAddress = 20});
+  const auto profile = [](uint64_t listener) { return fmt::format("players/p{}", listener); };
+  Intruder ann = From("192.0.2.1"), bob = From("192.0.2.1"), cid = From("192.0.2.1");
+  for (uint64_t listener = 1; listener <= 64; ++listener) EXPECT_EQ(ann.Listen(listener, profile(listener)), 0);
+  Intruder annElsewhere = From("198.51.100.1", ann.token);
+  EXPECT_EQ(annElsewhere.Listen(1, profile(1)), kLimitExceeded) << "the account's share is a connection's";
+  for (uint64_t listener = 1; listener <= 16; ++listener) EXPECT_EQ(bob.Listen(listener, profile(listener)), 0);
+  EXPECT_EQ(bob.Listen(17, profile(17)), kLimitExceeded) << "the address's share";
+  EXPECT_EQ(cid.Listen(1, profile(1)), kLimitExceeded) << "another account of the same address";
+  EXPECT_EQ(bob.Listen(16, profile(99)), kSucceeded) << "one that replaces another";
+
+  EXPECT_EQ(ann.Unlisten(1), kSucceeded);
+  EXPECT_EQ(annElsewhere.Listen(1, profile(1)), kSucceeded);
+  EXPECT_EQ(cid.Listen(1, profile(1)), kSucceeded);
+  EXPECT_EQ(cid.Listen(2, profile(2)), kLimitExceeded);
+}
+
 TEST_P(HostileClientTest, EveryLeaderboardListenerHearsAChangeInTheSameWords) {
   ServeOnStore({.isBehindProxy = true});
   Intruder ann = From("192.0.2.1"), bob = From("198.51.100.1");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/task.h"
+#include "cloud/limits.h"
 #include "cloud/net/byte_stream.h"
 #include "cloud/server/peer.h"
 
@@ -19,6 +20,9 @@ struct ServerOptions {
   std::string proxyAddress;
   // How many may be connected from one IP address, and make their accounts from it within an hour.
   size_t playersPerAddress = 50;
+
+  // The service's share of listeners for one address, which grows with the players that it may hold.
+  size_t ListenersPerAddress() const { return playersPerAddress * kListenersPerPlayerOfAnAddress; }
 };
 
 // Serves a service over WebSocket, on a thread of its own.

@@ -74,7 +74,7 @@ void CheckInboxEntry(const std::string& userId, const Draft& draft, const Path& 
   Permit(path.size() == 2);
   const Json& message = NodeAt(draft.after, path);
   if (message.is_null()) return Permit(draft.key.id == userId);
-  Permit(path[1] == userId && (message == "pending" || message == "add" || message == "remove"));
+  Permit(path[1] == userId && (message == kInboxPending || message == kInboxAdd || message == kInboxRemove));
 }
 
 // A node that is full may still trade one entry for another.

@@ -156,7 +156,8 @@ void Batch::Listen(const Job& job, Caller& caller) {
   if (request.path == kServerTimeOffsetPath) return AnswerWith(job, std::move(reading));
   const auto watch = std::make_shared<Watch>(ParsePath(request.path), request.selection, job.handler);
   watch->address = job.address;
-  if (watch->IsOnLeaderboard()) watch->account = caller.UserId();
+  // Only the newest version is open to a stranger, and everyone else has passed the rules as someone.
+  if (watch->path != Path{kNewestVersion}) watch->account = caller.UserId();
   watches_.Add({job.connection, request.listenerId}, watch);
   Refresh({watch});
 }

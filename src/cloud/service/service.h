@@ -68,7 +68,7 @@ class Service {
   std::unique_ptr<Store> store_;
   bool isFurnished_ = false;
   KeyMaker keys_;
-  Watches watches_;
+  Watches watches_{options_.listenersPerAddress};
   ForeignWrites unheard_;
   bool isFailing_ = false;
 

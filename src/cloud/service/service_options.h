@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cloud/limits.h"
 #include "cloud/options.h"
 
 namespace yumblet::cloud {
@@ -14,6 +15,8 @@ struct ServiceOptions {
   PasswordCost passwordCost = PasswordCost::Standard;
   // Replaces the newest version text that the cloud holds.
   std::optional<std::string> newestVersion;
+  // How many listeners the connections of one address may hold together.
+  size_t listenersPerAddress = 50 * kListenersPerPlayerOfAnAddress;
 };
 
 }  // namespace yumblet::cloud

@@ -32,12 +32,14 @@ void Watches::Add(Watch::Id id, std::shared_ptr<Watch> watch) {
     return count != counts.end() && count->second >= limit;
   };
   const bool isTooMany = others.size() >= kMaxListenersPerClient ||
+                         isFull(listenersOfAccount_, watch->account, kMaxListenersPerAccount) ||
+                         isFull(listenersOfAddress_, watch->address, listenersPerAddress_) ||
                          (watch->IsOnLeaderboard() &&
                           (onLeaderboard >= kMaxLeaderboardListenersPerClient ||
                            isFull(leaderboardsOfAccount_, watch->account, kMaxLeaderboardListenersPerAccount) ||
                            isFull(leaderboardsOfAddress_, watch->address, kMaxLeaderboardListenersPerAddress)));
   if (isTooMany) throw Refusal(kLimitExceeded, "Too many listeners");
-  CountOnLeaderboard(*watch, true);
+  Count(*watch, true);
   byDocument_.emplace(DocumentOf(watch->path), id);
   byId_.emplace(id, std::move(watch));
 }
@@ -46,15 +48,17 @@ void Watches::Remove(Watch::Id id) {
   const auto removed = byId_.extract(id);
   if (!removed) return;
   byDocument_.erase({DocumentOf(removed.mapped()->path), id});
-  CountOnLeaderboard(*removed.mapped(), false);
+  Count(*removed.mapped(), false);
 }
 
-void Watches::CountOnLeaderboard(const Watch& watch, bool isAdded) {
-  if (!watch.IsOnLeaderboard()) return;
+void Watches::Count(const Watch& watch, bool isAdded) {
   const auto count = [isAdded](std::map<std::string, size_t>& counts, const std::string& key) {
     if (isAdded) return void(++counts[key]);
     if (--counts.at(key) == 0) counts.erase(key);
   };
+  if (!watch.account.empty()) count(listenersOfAccount_, watch.account);
+  count(listenersOfAddress_, watch.address);
+  if (!watch.IsOnLeaderboard()) return;
   count(leaderboardsOfAccount_, watch.account);
   count(leaderboardsOfAddress_, watch.address);
 }

@@ -48,7 +48,7 @@ struct Watch {
   Path path;
   Selection selection;
   ReplyHandler handler;
-  // Who listens, and from where, for the limits on the leaderboard.
+  // Who listens, and from where, for the limits. A stranger has no account.
   std::string account;
   std::string address;
   // Only a hash is kept, so that a listener costs little however much it listens to.
@@ -58,8 +58,10 @@ struct Watch {
 // The listeners of all connections, found by the documents that they listen to.
 class Watches {
  public:
-  // Replaces one of the same id. Throws a Refusal when the connection has too many, or when its account or its
-  // address has too many on the leaderboard.
+  explicit Watches(size_t listenersPerAddress) : listenersPerAddress_(listenersPerAddress) {}
+
+  // Replaces one of the same id. Throws a Refusal when the connection, its account or its address has too many, or
+  // too many on the leaderboard.
   void Add(Watch::Id id, std::shared_ptr<Watch> watch);
   void Remove(Watch::Id id);
   void RemoveConnection(uint64_t connection);
@@ -71,9 +73,12 @@ class Watches {
 
  private:
   std::vector<Watch::Id> IdsOf(uint64_t connection) const;
-  void CountOnLeaderboard(const Watch& watch, bool isAdded);
+  void Count(const Watch& watch, bool isAdded);
 
+  const size_t listenersPerAddress_;
   std::map<Watch::Id, std::shared_ptr<Watch>> byId_;
+  std::map<std::string, size_t> listenersOfAccount_;
+  std::map<std::string, size_t> listenersOfAddress_;
   std::map<std::string, size_t> leaderboardsOfAccount_;
   std::map<std::string, size_t> leaderboardsOfAddress_;
   std::set<std::pair<DocumentKey, Watch::Id>> byDocument_;

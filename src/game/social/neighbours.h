@@ -6,15 +6,16 @@
 
 #include "base/event.h"
 #include "base/task.h"
+#include "cloud/layout.h"
 
 // How two players become neighbours. Each changes only their own set of neighbours, and tells the other with a message
 // in that player's public inbox, which holds the last message of each sender.
 namespace yumblet::Neighbours {
 
 // The sender asks to become neighbours, has made the receiver a neighbour, or has dropped the receiver.
-inline constexpr std::string_view kPending = "pending";
-inline constexpr std::string_view kAdd = "add";
-inline constexpr std::string_view kRemove = "remove";
+inline constexpr std::string_view kPending = cloud::kInboxPending;
+inline constexpr std::string_view kAdd = cloud::kInboxAdd;
+inline constexpr std::string_view kRemove = cloud::kInboxRemove;
 
 std::string InboxPath(const std::string& ownerId);
 bool Includes(const std::string& id);

@@ -9,7 +9,9 @@ namespace yumblet::cloud {
 class ServedCloud {
  public:
   ServedCloud(std::unique_ptr<Store> store, const ServerOptions& options, Clock clock = DateTime::SystemNow)
-      : service_(std::move(store), {.clock = std::move(clock), .passwordCost = PasswordCost::Cheapest}),
+      : service_(std::move(store), {.clock = std::move(clock),
+                                    .passwordCost = PasswordCost::Cheapest,
+                                    .listenersPerAddress = options.ListenersPerAddress()}),
         server_(service_, options),
         url_{!options.listen.certificate.empty(), "127.0.0.1", server_.Port()} {}
 

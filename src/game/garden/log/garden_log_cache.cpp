@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cloud/layout.h"
 #include "game/core/core.h"
 #include "game/core/time_manager.h"
 #include "game/player/firebase_manager.h"
@@ -79,10 +80,10 @@ int64_t PublicDataHandler::AddToSaveQueueGardenLog(int monsterId, const std::str
   while (Holds(log, timestamp)) ++timestamp;
 
   const std::string path = GardenLogFeed::PathOf(ownerId, timestamp);
-  SaveManager::saveQueue[path + "/rodozaz"] = OwnId();
-  SaveManager::saveQueue[path + "/claimed"] = isOwnGarden;
-  SaveManager::saveQueue[path + "/monsterId"] = monsterId;
-  SaveManager::saveQueue[path + "/slotId"] = slotId;
+  SaveManager::saveQueue[path + "/" + cloud::kCatcher] = OwnId();
+  SaveManager::saveQueue[path + "/" + cloud::kClaimed] = isOwnGarden;
+  SaveManager::saveQueue[path + "/" + cloud::kMonsterId] = monsterId;
+  SaveManager::saveQueue[path + "/" + cloud::kSlotId] = slotId;
   if (std::ssize(log) >= Constants::MAX_GARDEN_LOGS) {
     SaveManager::saveQueue[GardenLogFeed::PathOf(ownerId, log.front().timestamp)] = nullptr;
   }
@@ -110,7 +111,7 @@ Routine PublicDataHandler::TakeInCatch(QueuedCatch queued, AnyTask save, Promise
 }
 
 void PublicDataHandler::AddToSaveQueueClaimGardenLog(int64_t logTimestamp) const {
-  SaveManager::saveQueue[GardenLogFeed::PathOf(OwnId(), logTimestamp) + "/claimed"] = true;
+  SaveManager::saveQueue[GardenLogFeed::PathOf(OwnId(), logTimestamp) + "/" + cloud::kClaimed] = true;
 }
 
 int PublicDataHandler::GetGardenLogNotifCount() const {

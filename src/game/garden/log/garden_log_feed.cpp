@@ -16,7 +16,7 @@
 namespace yumblet {
 namespace {
 
-std::string KeyOf(int64_t timestamp) { return fmt::format("L{}", timestamp); }
+std::string KeyOf(int64_t timestamp) { return fmt::format("{}{}", cloud::kLogKeyLetter, timestamp); }
 
 // Only a key that KeyOf would write counts, so that a claim always finds its entry again.
 std::optional<int64_t> TimestampOf(const std::string& key) {
@@ -27,10 +27,10 @@ std::optional<int64_t> TimestampOf(const std::string& key) {
 std::optional<GardenLogData> ParseEntry(const cloud::Snapshot& child) {
   const CloudValue entry(child.Value(), "gardenLog/" + child.Key());
   const auto timestamp = TimestampOf(child.Key());
-  const auto catcher = entry["rodozaz"].Text();
-  const auto claimed = entry["claimed"].Bool();
-  const auto monsterId = entry["monsterId"].Long({0, ValueRange::MonsterSlot().high});
-  const auto slotId = entry["slotId"].Text();
+  const auto catcher = entry[cloud::kCatcher].Text();
+  const auto claimed = entry[cloud::kClaimed].Bool();
+  const auto monsterId = entry[cloud::kMonsterId].Long({0, ValueRange::MonsterSlot().high});
+  const auto slotId = entry[cloud::kSlotId].Text();
   if (!timestamp || !catcher || !cloud::IsValidKey(*catcher) || !claimed || !monsterId || !slotId) {
     return entry.Reject("a catch");
   }
