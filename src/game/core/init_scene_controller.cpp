@@ -115,12 +115,13 @@ Routine InitSceneController::SignIn() {
   }
 
   Log::Info("newest version fetch complete!");
-  if (!version.Succeeded()) {
+  if (version.Succeeded()) {
+    if (version.Result().Exists() && !version.Result().AsText()) co_await Fail();
+    newestVersionString_ = version.Result().AsText().value_or("");
+  } else {
     Log::Warning("The newest version could not be read: {}", version.Error().message);
-    co_return;
   }
-  if (version.Result().Exists() && !version.Result().AsText()) co_await Fail();
-  newestVersionString_ = version.Result().AsText().value_or("");
+  // What was read, an empty text when nothing was, tells why a device passed the version gate.
   Firebase().WriteDiagnostic("got_new_version", newestVersionString_);
 }
 

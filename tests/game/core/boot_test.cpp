@@ -181,7 +181,9 @@ TEST(Boot, AVersionThatCannotBeReadSkipsTheGateWithoutAnError) {
       ASSERT_TRUE(game.Boot());
       EXPECT_FALSE(game.IsTextShowing("Connection Error") || game.IsTextShowing("Update available!"));
       ExpectInputFree();
-      EXPECT_FALSE(game.ReadCloud("player_debug/" + game.UserId()).contains("check_new_version"));
+      const auto diagnostics = game.ReadCloud("player_debug/" + game.UserId());
+      EXPECT_FALSE(diagnostics.contains("check_new_version"));
+      EXPECT_EQ(diagnostics.value("got_new_version", Json()), "") << "The read is told of even when it failed";
     });
   }
 }

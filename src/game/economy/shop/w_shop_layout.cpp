@@ -220,7 +220,10 @@ void BuildShopWindow(Node& root, WShop& shop) {
       .Gap(10)
       .At(0, -16)
       // The close button is moved in from the screen's edge, so the ribbon makes room for it.
-      .Do([](Node& dialog) { dialog.Child("Ribbon").size.x -= 64; })
+      .Do([&shop](Node& dialog) {
+        dialog.Child("Ribbon").size.x -= 64;
+        shop.titleTr = dialog.Child("Ribbon/Title");
+      })
       .AddTo(root);
 }
 

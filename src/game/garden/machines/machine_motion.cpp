@@ -49,7 +49,7 @@ constexpr std::array kParts = {"upgrades_1_eyes", "upgrades_2_rune", "upgrades_3
 // Idling.
 constexpr float kBreathSeconds = 2.4F;
 constexpr float kSwaySeconds = 3.2F;
-constexpr float kSwayDegrees = 1.6F;
+constexpr float kSwayDegrees = 2.5F;
 constexpr float kOrbitDegreesPerSecond = 40;
 constexpr float kTwinkleSeconds = 2.8F;
 constexpr Vec2 kTwinkleAt{0.34F, 1.08F};
@@ -70,7 +70,7 @@ class Poser {
     picture.scale = Vec2(1);
     picture.rotation = 0;
     const float breath = Wave(seconds, kBreathSeconds);
-    Glow(at, look == 0 ? 0 : 0.3F + 0.15F * breath, 1 + 0.05F * breath);
+    Glow(at, look == 0 ? 0 : 0.3F + 0.2F * breath, 1 + 0.06F * breath);
     Twinkle(look == 0 ? std::max(0.F, Wave(seconds, kTwinkleSeconds)) : 0, seconds);
     if (look == 0) return Part(at, 0);
 
@@ -121,8 +121,11 @@ class Poser {
     node.scale = Vec2(at.glowSize * grow);
   }
 
+  // The moving part is a light: the haze of the distance dims it when it is faint, but at its brightest it shines
+  // through, so that its pulse still shows on a machine far behind the play.
   void Part(const Look& at, float alpha) const {
-    machine_.part->color = machine_.picture->color.WithAlpha(alpha * machine_.picture->color.a);
+    const float haze = machine_.picture->color.a;
+    machine_.part->color = machine_.picture->color.WithAlpha(alpha * (haze + (1 - haze) * alpha));
     Node& node = machine_.part->GetNode();
     node.position = at.partAt;
     node.scale = Vec2(at.partSize);

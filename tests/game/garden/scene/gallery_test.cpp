@@ -141,6 +141,32 @@ TEST_F(GardenGallery, AMachineIdlesAndChangesItsLook) {
   Shoot("machine_new_look_idle", 1);
 }
 
+// Each machine twice in its idle, a moment apart, faint as it stands behind the play, then the orb's change into its
+// last look: a totem that sways and lights its eyes, a rune stone whose rune glows and an orb whose sparks circle it.
+TEST_P(GardenShapesGallery, TheMachinesMove) {
+  const auto shoot = [&](std::string_view name, float after) {
+    Shoot(fmt::format("{}_{}", name, GetParam().name), after);
+  };
+  before.playerLevel = 20;
+  // With the totem unbuilt, its lesson would start.
+  before.machinesLevel = {1, 8, 10};
+  before.shards.assign(5, 1000);
+  ASSERT_TRUE(Enter({.screen = GetParam().size}));
+  SwipeStage(*game, /*deeper=*/false);
+  for (const int view : {0, 2, 3}) {
+    shoot(fmt::format("machine_at_{}_idle_a", view), 0.8F);
+    shoot(fmt::format("machine_at_{}_idle_b", view), 1.2F);
+    for (int step = view; step < std::min(view + 2, 3); ++step) SwipeStage(*game, /*deeper=*/true);
+  }
+  ASSERT_TRUE(game->WaitUntilAtRest() && game->Tap("Upgrades Button BG") && AwaitWindow(*game, "WMachines") &&
+              game->ScrollTo("Machine 3/Upgrade Button") && game->Tap("Machine 3/Upgrade Button"));
+  shoot("machine_orb_gathering", 0.7F);
+  shoot("machine_orb_new_look", 0.5F);
+  shoot("machine_orb_settling", 0.4F);
+  ASSERT_TRUE(AwaitWindow(*game, "WMachines") && game->Tap("Close Button"));
+  shoot("machine_orb_idle", 1);
+}
+
 TEST_F(GardenGallery, DeliveryAndLocks) {
   ASSERT_TRUE(Enter());
   SwipeStage(*game, /*deeper=*/true);
