@@ -71,9 +71,9 @@ TEST(Shop, AShortBalanceLeadsToItsSection) {
   EXPECT_FALSE(Items().HasAmountShowInsufficientWindow(ItemsSubType::CatchToken, 13));
   ASSERT_TRUE(AwaitWindow(game, "WConfirmation") && game.Tap("Yes Btn") && AwaitWindow(game, "WShop"));
   game.Run(0.5F);
-  // The section comes under the title, with its heading whole.
-  EXPECT_TRUE(game.IsShowing("Batteries Section/Header") && game.IsShowing("Buy Catch Battery Button"));
-  EXPECT_FALSE(game.IsShowing("Claws Section/Header") || game.IsShowing("Buy Super Claw Button"));
+  // The section comes a little below the top, under the end of the one before it.
+  EXPECT_TRUE(game.IsShowing("Batteries Section/Header") && game.IsShowing("Buy Super Claw Button"));
+  EXPECT_FALSE(game.IsShowing("Claws Section/Header"));
   EXPECT_TRUE(Core::Instance().tutorialManager->hand->IsActiveInHierarchy());
 
   // The open shop scrolls instead of opening again.

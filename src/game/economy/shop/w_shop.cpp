@@ -1,7 +1,5 @@
 #include "game/economy/shop/w_shop.h"
 
-#include <algorithm>
-
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/input/selectable.h"
@@ -13,10 +11,9 @@
 namespace yumblet {
 namespace {
 
-// How far below the middle of the window's title a section that the shop scrolls to begins, in canvas units. Where the
-// title stands higher above the list than that, the section begins at the top of the list, so that its heading is
-// never cut.
-constexpr float kSectionBelowTitle = 120;
+// How far below the top of the list a section that the shop scrolls to begins, in canvas units: the end of the one
+// before it shows above, so that the player sees that the list goes on upwards.
+constexpr float kSectionBelowTop = 120;
 
 TutorialManager& Tutorial() { return *Core::Instance().tutorialManager; }
 
@@ -95,8 +92,7 @@ void WShop::ScrollTo(ShopCategory category) {
   if (range <= 0) return;
   // Positions on screen, and the screen's size of one canvas unit.
   const float unit = content.WorldRect().Size().y / content.Size().y;
-  const float target =
-      std::min(titleTr->WorldRect().Center().y - kSectionBelowTitle * unit, content.Parent()->WorldRect().max.y);
+  const float target = content.Parent()->WorldRect().max.y - kSectionBelowTop * unit;
   const float sectionTop = categoryPanels.at(static_cast<size_t>(category))->WorldRect().max.y;
   scrollRect->SetVerticalPosition(scrollRect->NormalizedPosition().y + (sectionTop - target) / unit / range);
 }

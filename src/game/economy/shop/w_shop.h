@@ -53,8 +53,6 @@ class WShop : public Window {
   static inline Event<> OnFeatherBought;
 
   Ref<ScrollView> scrollRect;
-  // The window's title, from which a section that the shop scrolls to is placed.
-  Ref<Node> titleTr;
   // By ShopCategory, ClawType and PowderTypes.
   std::array<Ref<Node>, 6> categoryPanels;
   std::array<Ref<Text>, 3> clawsPriceText;

@@ -220,10 +220,7 @@ void BuildShopWindow(Node& root, WShop& shop) {
       .Gap(10)
       .At(0, -16)
       // The close button is moved in from the screen's edge, so the ribbon makes room for it.
-      .Do([&shop](Node& dialog) {
-        dialog.Child("Ribbon").size.x -= 64;
-        shop.titleTr = dialog.Child("Ribbon/Title");
-      })
+      .Do([](Node& dialog) { dialog.Child("Ribbon").size.x -= 64; })
       .AddTo(root);
 }
 
