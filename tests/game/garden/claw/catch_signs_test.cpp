@@ -4,6 +4,7 @@
 
 #include <bitset>
 
+#include "engine/canvas/placement.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -281,6 +282,39 @@ INSTANTIATE_TEST_SUITE_P(Claw, MishapGallery,
                          testing::Combine(testing::ValuesIn(kMishaps), testing::ValuesIn(kScreens)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).name);
+                         });
+
+// The player's level, for one, two and three open stages.
+constexpr int kLevelWithStages[] = {6, 12, 22};
+
+class DepthGallery : public testing::TestWithParam<std::tuple<int, Screen>> {};
+
+// Down the middle the claw sinks to its depth limit, or to the floor of the last stage, and rests there: the buttons
+// that the player presses next must not hide its grips.
+TEST_P(DepthGallery, NoButtonCoversTheClawAtTheBottom) {
+  const auto& [stages, screen] = GetParam();
+  GameDriverOptions options = On(CatchTrial(), screen);
+  options.player->playerLevel = kLevelWithStages[stages - 1];
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  ASSERT_EQ(Garden().availableStages, stages);
+  game.Tap(kButton);
+  // "2" of the countdown: it has rested for three seconds.
+  ASSERT_TRUE(game.RunUntil([] { return Garden().countdown->text->text == "2"; }, 60));
+  game.Run(0.4F);
+  const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
+  for (const char* button : {kButton, "Left Button", "Right Button"}) {
+    const Node* const node = Garden().uiCanvas->Find(button);
+    ASSERT_TRUE(node && node->IsActiveInHierarchy()) << button;
+    const Rect covered = Placement::Of(*node).VisibleRect();
+    EXPECT_FALSE(covered.Overlaps(claw)) << button << " over the claw at " << Claw().holderRB->Position().y;
+  }
+  Shoot(game, fmt::format("at_depth_{}", stages), screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, DepthGallery, testing::Combine(testing::Range(1, 4), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_stages_{}", std::get<0>(info.param), std::get<1>(info.param).name);
                          });
 
 class EmptyLiftGallery : public testing::TestWithParam<std::tuple<bool, Screen>> {};
