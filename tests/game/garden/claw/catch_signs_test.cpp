@@ -17,6 +17,7 @@
 #include "game/garden/scene/garden_banner.h"
 #include "game/monsters/monster.h"
 #include "game/ui/dialogs/w_info.h"
+#include "game/ui/widgets/panel_controller.h"
 #include "game/ui/window_manager.h"
 #include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
@@ -317,6 +318,24 @@ INSTANTIATE_TEST_SUITE_P(Claw, DepthGallery, testing::Combine(testing::Range(1, 
                            return fmt::format("{}_stages_{}", std::get<0>(info.param), std::get<1>(info.param).name);
                          });
 
+class StageBanner : public testing::TestWithParam<Screen> {};
+
+// The banner of the first stage comes with the drop, when the claw still hangs at the top of the view.
+TEST_P(StageBanner, LeavesTheDroppingClawClear) {
+  GameDriver game(On(CatchTrial(), GetParam()));
+  ASSERT_TRUE(StartAttempt(game));
+  ASSERT_TRUE(game.Tap(kButton));
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Step();
+    const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
+    const Rect banner = Placement::Of(Garden().stageInfoPanelController->GetNode()).VisibleRect();
+    ASSERT_FALSE(banner.Overlaps(claw)) << "frame " << frame << " of the drop";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, StageBanner, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class EmptyLiftGallery : public testing::TestWithParam<std::tuple<bool, Screen>> {};
 
 TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
@@ -353,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(
 
 class CatchGallery : public testing::TestWithParam<Screen> {};
 
-// The moments that the player must read: the contact, the grab, the struggle and the catch.
+// The moments that the player must read: the drop with its stage's banner, the contact, the grab, the struggle and the
+// catch.
 TEST_P(CatchGallery, TheMomentsThatMatter) {
   GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, GetParam()));
   ASSERT_TRUE(BootIntoGarden(game));
@@ -364,6 +384,7 @@ TEST_P(CatchGallery, TheMomentsThatMatter) {
     int frames = 0;
   };
   std::vector<Moment> due{
+      {"drop", [] { return Claw().clawState == ClawState::Dropping; }, 20},
       {"contact", [] { return Claw().monsterGrabbed != nullptr; }},
       {"contact_ring", [] { return Claw().monsterGrabbed != nullptr; }, 8},
       {"grabbing", [] { return Claw().clawState == ClawState::Grabbing; }, 30},
