@@ -24,7 +24,7 @@ struct ClawModel {
 };
 
 constexpr ClawModel kModels[] = {
-    {"claw_normal", 82, 30, 270, false},
+    {"claw_normal", 83, 30, 270, false},
     {"claw_super", 92, 31, 280, false},
     {"claw_ultra", 106, 33, 290, false},
     {"claw_master", 260, 60, 330, true},

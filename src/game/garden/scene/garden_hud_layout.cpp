@@ -29,6 +29,8 @@ constexpr float kBottomRowFoot = 68;
 constexpr float kBottomRowY = 75;
 constexpr float kCatchButtonY = 166;
 constexpr float kBoosterPanelY = 250;
+// The stage's banner comes with the drop, above the propeller of the claw that hangs at the top of the view.
+constexpr float kStageInfoY = -84;
 
 // Says in a word what the catch button's icon shows.
 class CatchCaption : public Component {
@@ -151,7 +153,7 @@ Piece StageInfo(Garden& garden) {
   return SectionHeader("")
       .Named("Stage Info")
       .Width(260)
-      .Anchor(kTop, 0, -130)
+      .Anchor(kTop, 0, kStageInfoY)
       .Bind(garden.stageInfoText)
       .Add<PanelController>(Direction::Up, 300)
       .Bind(garden.stageInfoPanelController)

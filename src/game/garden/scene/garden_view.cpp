@@ -1,6 +1,7 @@
 #include "game/garden/scene/garden_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/sound.h"
 #include "engine/input/touch.h"
@@ -27,6 +28,10 @@ constexpr float kWaterfallVolume = 0.2F;
 // The hover's view takes in a cut monster with this much room below it, and grows by this share at most.
 constexpr float kRoomBelowMonster = 0.1F;
 constexpr float kMostHoverGrowth = 1.1F;
+// How far below its deepest open stage the camera may follow the claw. The catch and steering buttons take the lowest
+// 2.6 units of the view, and a claw at its depth limit, or on the floor of the last stage, must be seen above them. The
+// mist below a locked stage and the picture of the floor reach farther than this.
+constexpr std::array<float, Constants::TOTAL_STAGES_IN_GARDEN> kRoomBelowForClaw = {2.4F, 1.6F, 0.8F};
 
 float WaterfallVolumeAt(float height) {
   return height >= kWaterfallHeardAt ? 0 : kWaterfallVolume * std::min(height / kWaterfallLoudestAt, 1.F);
@@ -98,7 +103,8 @@ float GardenView::GetCameraYClampedPosition(float posY) const {
 
 Rect GardenView::Confiner() const {
   const float halfWidth = HalfHeight() * Screen::Aspect();
-  const float depth = Ravine::maxFollowDistancePerStage.at(availableStages_ - 1) + SCREEN_VERTICAL_EDGE;
+  const float depth = Ravine::maxFollowDistancePerStage.at(availableStages_ - 1) + SCREEN_VERTICAL_EDGE +
+                      kRoomBelowForClaw.at(availableStages_ - 1);
   return {{-halfWidth, -depth}, {halfWidth, SCREEN_VERTICAL_EDGE}};
 }
 

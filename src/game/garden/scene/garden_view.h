@@ -25,7 +25,7 @@ class GardenView : public Component {
 
   // The nearest height at which the camera shows nothing above the garden or below its open stages.
   float GetCameraYClampedPosition(float posY) const;
-  // The same bounds for a follow camera.
+  // The bounds for a follow camera: the same, but that it may go a little lower with the claw.
   Rect Confiner() const;
 
   // Stage 0 is the top of the garden. A locked stage is refused with a text and a shake.

@@ -4,6 +4,7 @@
 
 #include <bitset>
 
+#include "engine/canvas/placement.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "game/garden/scene/garden_banner.h"
 #include "game/monsters/monster.h"
 #include "game/ui/dialogs/w_info.h"
+#include "game/ui/widgets/panel_controller.h"
 #include "game/ui/window_manager.h"
 #include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
@@ -272,6 +274,57 @@ INSTANTIATE_TEST_SUITE_P(Claw, MishapGallery,
                            return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).name);
                          });
 
+// The player's level, for one, two and three open stages.
+constexpr int kLevelWithStages[] = {6, 12, 22};
+
+class DepthGallery : public testing::TestWithParam<std::tuple<int, Screen>> {};
+
+// Down the middle the claw sinks to its depth limit, or to the floor of the last stage, and rests there: the buttons
+// that the player presses next must not hide its grips.
+TEST_P(DepthGallery, NoButtonCoversTheClawAtTheBottom) {
+  const auto& [stages, screen] = GetParam();
+  GameDriverOptions options = On(CatchTrial(), screen);
+  options.player->playerLevel = kLevelWithStages[stages - 1];
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  ASSERT_EQ(Garden().availableStages, stages);
+  game.Tap(kButton);
+  // "2" of the countdown: it has rested for three seconds.
+  ASSERT_TRUE(game.RunUntil([] { return Garden().countdown->text->text == "2"; }, 60));
+  game.Run(0.4F);
+  const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
+  for (const char* button : {kButton, "Left Button", "Right Button"}) {
+    const Node* const node = Garden().uiCanvas->Find(button);
+    ASSERT_TRUE(node && node->IsActiveInHierarchy()) << button;
+    const Rect covered = Placement::Of(*node).VisibleRect();
+    EXPECT_FALSE(covered.Overlaps(claw)) << button << " over the claw at " << Claw().holderRB->Position().y;
+  }
+  Shoot(game, fmt::format("at_depth_{}", stages), screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, DepthGallery, testing::Combine(testing::Range(1, 4), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           return fmt::format("{}_stages_{}", std::get<0>(info.param), std::get<1>(info.param).name);
+                         });
+
+class StageBanner : public testing::TestWithParam<Screen> {};
+
+// The banner of the first stage comes with the drop, when the claw still hangs at the top of the view.
+TEST_P(StageBanner, LeavesTheDroppingClawClear) {
+  GameDriver game(On(CatchTrial(), GetParam()));
+  ASSERT_TRUE(StartAttempt(game));
+  ASSERT_TRUE(game.Tap(kButton));
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Step();
+    const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
+    const Rect banner = Placement::Of(Garden().stageInfoPanelController->GetNode()).VisibleRect();
+    ASSERT_FALSE(banner.Overlaps(claw)) << "frame " << frame << " of the drop";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, StageBanner, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class EmptyLiftGallery : public testing::TestWithParam<std::tuple<bool, Screen>> {};
 
 TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
@@ -308,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(
 
 class CatchGallery : public testing::TestWithParam<Screen> {};
 
-// The moments that the player must read: the contact, the grab, the struggle and the catch.
+// The moments that the player must read: the drop with its stage's banner, the contact, the grab, the struggle and the
+// catch.
 TEST_P(CatchGallery, TheMomentsThatMatter) {
   GameDriver game(On(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}, GetParam()));
   ASSERT_TRUE(BootIntoGarden(game));
@@ -319,6 +373,7 @@ TEST_P(CatchGallery, TheMomentsThatMatter) {
     int frames = 0;
   };
   std::vector<Moment> due{
+      {"drop", [] { return Claw().clawState == ClawState::Dropping; }, 20},
       {"contact", [] { return Claw().monsterGrabbed != nullptr; }},
       {"contact_ring", [] { return Claw().monsterGrabbed != nullptr; }, 8},
       {"grabbing", [] { return Claw().clawState == ClawState::Grabbing; }, 30},
