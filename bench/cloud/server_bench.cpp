@@ -356,8 +356,10 @@ void MeasureSignUpFlood(Report& report, std::string_view store) {
     for (int answer = 0; answer < kFloodSignUps && flood.Receive(); ++answer) continue;
   });
   std::this_thread::sleep_for(1s);
+  constexpr int kLogIns = 5;
   std::vector<double> flooded;
-  for (int logIn = 0; logIn < 5; ++logIn) flooded.push_back(LogInTime(player));
+  flooded.reserve(kLogIns);
+  for (int logIn = 0; logIn < kLogIns; ++logIn) flooded.push_back(LogInTime(player));
   attacker.join();
 
   report.Note(fmt::format("{}: a login alone, ms", store), alone);
