@@ -80,8 +80,10 @@ class MemoryStore final : public Store, private Transaction {
 struct CheckingSocket final : WebSocket {
   void Read() override {}
   void Close() override { isClosed = true; }
-  void Send(std::string message) override {
-    Require(DecodeReply(message).has_value());
+  void Send(Pieces message) override {
+    std::string whole;
+    for (const auto& piece : message) whole += *piece;
+    Require(DecodeReply(whole).has_value());
     ++replies;
   }
 
@@ -97,7 +99,7 @@ void Feed(std::string_view input) {
       std::make_unique<MemoryStore>(),
       {.clock = [] { return DateTime{639'000'000'000'000'000}; }, .seed = 1, .passwordCost = PasswordCost::Cheapest});
   Doorkeeper doorkeeper(1);
-  const Peer::Surroundings surroundings{loop, service, doorkeeper, false, [](const auto&) {}};
+  const Peer::Surroundings surroundings{loop, service, doorkeeper, false, {}, [](const auto&) {}};
   const auto socket = std::make_shared<CheckingSocket>();
   const auto peer = std::make_shared<Peer>(surroundings);
 
