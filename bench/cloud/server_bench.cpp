@@ -82,15 +82,35 @@ class Crowd {
   std::deque<BusyPlayer> players_;
 };
 
-void Measure(Report& report, std::string_view store) {
-  const TempFolder folder;
-  std::optional<PrivatePostgres> postgres;
-  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
-  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
-  ServerProcess server(folder.Path(),
-                       {fmt::format("--{}={}", store, where), fmt::format("--players-per-address={}", kCrowdSize)});
+// A server of the bench's own on the store that it measures, with its files and its database in a folder of its own.
+class StoreServer {
+ public:
+  StoreServer(std::string_view store, std::vector<std::string> options)
+      : postgres_(store == "postgres"
+                      ? std::make_optional<PrivatePostgres>(folder_.Path(), PrivatePostgres::Durability::Full)
+                      : std::nullopt),
+        server_(folder_.Path(), WithStore(store, std::move(options))) {}
 
-  Crowd crowd(folder.Path(), server.GetUrl());
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  const Url& GetUrl() const { return server_.GetUrl(); }
+  auto ProcessId() { return server_.Process().Id(); }
+
+ private:
+  std::vector<std::string> WithStore(std::string_view store, std::vector<std::string> options) const {
+    const std::string where = postgres_ ? postgres_->ConnectionText() : (folder_.Path() / "cloud.db").string();
+    options.insert(options.begin(), fmt::format("--{}={}", store, where));
+    return options;
+  }
+
+  const TempFolder folder_;
+  std::optional<PrivatePostgres> postgres_;
+  ServerProcess server_;
+};
+
+void Measure(Report& report, std::string_view store) {
+  StoreServer server(store, {fmt::format("--players-per-address={}", kCrowdSize)});
+
+  Crowd crowd(server.Folder(), server.GetUrl());
   const std::vector<double> times = crowd.Play();
   double load = 0;
   ::getloadavg(&load, 1);
@@ -98,7 +118,7 @@ void Measure(Report& report, std::string_view store) {
   report.Note(fmt::format("{}: the median save, ms", store), Percentile(times, 50));
   report.AtMost(fmt::format("{}: the 99th percentile, ms", store), Percentile(times, 99), 50);
   report.AtMost(fmt::format("{}: all the server's memory at its peak, KiB a player", store),
-                PeakKibibytes(server.Process().Id()) / kCrowdSize, 100);
+                PeakKibibytes(server.ProcessId()) / kCrowdSize, 100);
 }
 
 // The flood: connections of one address that listen to the leaderboard twice each, while one of its accounts keeps
@@ -177,26 +197,28 @@ std::vector<double> ReadTimes(Device& bystander, const std::function<bool(int)>&
   return times;
 }
 
-void MeasureFlood(Report& report, std::string_view store) {
-  const TempFolder folder;
-  std::optional<PrivatePostgres> postgres;
-  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
-  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
-  ServerProcess server(folder.Path(), {fmt::format("--{}={}", store, where), "--players-per-address=200"});
-  Device bystander(ClientOptions{.deviceFolder = folder.Path() / "bystander"}, OpenRemoteCloud({server.GetUrl()}));
+// A player who signs in and reads one small value again and again: its median read in milliseconds alone, and then
+// while the flood runs.
+template <class Flood>
+std::pair<double, double> BystandersMedianReads(const StoreServer& server, Flood& flood) {
+  Device bystander(ClientOptions{.deviceFolder = server.Folder() / "bystander"}, OpenRemoteCloud({server.GetUrl()}));
   bystander.SignIn();
   Await(bystander.Own().Child("gold").Set(5));
 
   const std::vector<double> calm = ReadTimes(bystander, [](int read) { return read < kBystanderReads; });
-  Flood flood(folder.Path(), server.GetUrl());
   std::atomic<bool> isFlooding = true;
   std::vector<double> flooded;
   std::thread reader([&] { flooded = ReadTimes(bystander, [&](int) { return isFlooding.load(); }); });
   flood.Run();
   isFlooding = false;
   reader.join();
+  return {Percentile(calm, 50), Percentile(flooded, 50)};
+}
 
-  const double calmMedian = Percentile(calm, 50), floodedMedian = Percentile(flooded, 50);
+void MeasureFlood(Report& report, std::string_view store) {
+  const StoreServer server(store, {"--players-per-address=200"});
+  Flood flood(server.Folder(), server.GetUrl());
+  const auto [calmMedian, floodedMedian] = BystandersMedianReads(server, flood);
   report.Note(fmt::format("{}: leaderboard listeners of the flood taken, of {}", store, 2 * kFloodConnections),
               2 * kFloodConnections - flood.Refused());
   report.Note(fmt::format("{}: values that the flood heard", store), flood.Heard());
@@ -289,25 +311,9 @@ class LogFlood {
 };
 
 void MeasureLogFlood(Report& report, std::string_view store) {
-  const TempFolder folder;
-  std::optional<PrivatePostgres> postgres;
-  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
-  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
-  ServerProcess server(folder.Path(), {fmt::format("--{}={}", store, where)});
-  Device bystander(ClientOptions{.deviceFolder = folder.Path() / "bystander"}, OpenRemoteCloud({server.GetUrl()}));
-  bystander.SignIn();
-  Await(bystander.Own().Child("gold").Set(5));
-
-  const std::vector<double> calm = ReadTimes(bystander, [](int read) { return read < kBystanderReads; });
-  LogFlood flood(folder.Path(), server.GetUrl());
-  std::atomic<bool> isFlooding = true;
-  std::vector<double> flooded;
-  std::thread reader([&] { flooded = ReadTimes(bystander, [&](int) { return isFlooding.load(); }); });
-  flood.Run();
-  isFlooding = false;
-  reader.join();
-
-  const double calmMedian = Percentile(calm, 50), floodedMedian = Percentile(flooded, 50);
+  const StoreServer server(store, {});
+  LogFlood flood(server.Folder(), server.GetUrl());
+  const auto [calmMedian, floodedMedian] = BystandersMedianReads(server, flood);
   report.Note(fmt::format("{}: garden-log listeners of the flood taken, of {}", store, flood.Offered()), flood.Taken());
   report.Note(fmt::format("{}: values of the log that the flood heard", store), flood.Heard());
   report.Note(fmt::format("{}: a bystander's median read beside the log's flood, ms", store), floodedMedian);
@@ -334,12 +340,7 @@ RawSocket From(const Url& url, const std::string& address) {
 }
 
 void MeasureSignUpFlood(Report& report, std::string_view store) {
-  const TempFolder folder;
-  std::optional<PrivatePostgres> postgres;
-  if (store == "postgres") postgres.emplace(folder.Path(), PrivatePostgres::Durability::Full);
-  const std::string where = postgres ? postgres->ConnectionText() : (folder.Path() / "cloud.db").string();
-  ServerProcess server(folder.Path(),
-                       {fmt::format("--{}={}", store, where), "--behind-proxy", "--players-per-address=100"});
+  const StoreServer server(store, {"--behind-proxy", "--players-per-address=100"});
   RawSocket player = From(server.GetUrl(), "198.51.100.1");
   player.Ask(
       {{"id", 1}, {"op", "createSocialAccount"}, {"body", {{"name", "Bystander"}, {"password", "open sesame"}}}});

@@ -11,12 +11,15 @@ struct Shape {
   Vec2 screen;
 };
 
-class EconomyGallery : public testing::TestWithParam<Shape> {
+// A customer's game on one of several screens, whose pictures are named after the screen.
+class ShapeGallery : public testing::TestWithParam<Shape> {
  protected:
   void Shoot(std::string_view name) { game.Screenshot(fmt::format("{}_{}", name, GetParam().name)); }
 
   GameDriver game{{.player = Customer(19), .screen = GetParam().screen}};
 };
+
+class EconomyGallery : public ShapeGallery {};
 
 INSTANTIATE_TEST_SUITE_P(On, EconomyGallery,
                          testing::Values(Shape{"phone", {720, 1280}}, Shape{"narrow", {720, 1560}},
@@ -73,12 +76,7 @@ TEST_P(EconomyGallery, GainsAndLevelUp) {
 }
 
 // Balance panels and floating texts that come while a window shows, on the screens that players complained of.
-class GainsOverWindowsGallery : public testing::TestWithParam<Shape> {
- protected:
-  void Shoot(std::string_view name) { game.Screenshot(fmt::format("{}_{}", name, GetParam().name)); }
-
-  GameDriver game{{.player = Customer(19), .screen = GetParam().screen}};
-};
+class GainsOverWindowsGallery : public ShapeGallery {};
 
 INSTANTIATE_TEST_SUITE_P(On, GainsOverWindowsGallery,
                          testing::Values(Shape{"small", {360, 800}}, Shape{"phone", {720, 1280}},

@@ -19,9 +19,6 @@
 namespace yumblet {
 namespace {
 
-constexpr const char* kButton = "Claw Trigger Button";
-constexpr double kPatienceSeconds = 180;
-
 // The claw coasts for about this long, and this near is near enough.
 constexpr float kCoastSeconds = 0.18F;
 constexpr float kTolerance = 0.1F;
@@ -64,17 +61,10 @@ float TowardsSpirit(Vec2 holder) {
 GardenGameState ClawBot::Attempt(std::optional<int> slot) {
   slot_ = slot;
   if (gaps_.empty()) Survey();
-  const double start = Time::Now();
-  const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
-  while (Garden().gameState != GardenGameState::Succeed && Garden().gameState != GardenGameState::Failed) {
-    if (Time::Now(TimeBase::Unscaled) > deadline) {
-      ADD_FAILURE() << "The attempt did not end";
-      break;
-    }
+  seconds_ = PlayOutAttempt([this] {
     Move();
     if (onMove) onMove();
-  }
-  seconds_ = Time::Now() - start;
+  });
   Hold(0);
   return Garden().gameState;
 }
@@ -166,8 +156,8 @@ void ClawBot::Hold(int side) {
 }
 
 void ClawBot::TapButton() {
-  if (heldSide_ != 0 || !game_.CanTap(kButton)) return Hold(0);
-  game_.Tap(kButton);
+  if (heldSide_ != 0 || !game_.CanTap(kClawButton)) return Hold(0);
+  game_.Tap(kClawButton);
 }
 
 GardenGameState AttemptWith(GameDriver& game, float height, Action meddle) {

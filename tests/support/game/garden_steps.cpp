@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_time.h"
 #include "engine/screen.h"
 #include "game/economy/experience_manager.h"
 #include "game/economy/items_manager.h"
@@ -46,6 +47,20 @@ LocalData DeliveredTo(const PlayerData& player) {
   return {.lastSpawnedMonstersSlotIds = {player.monstersInGardenIds.begin(), player.monstersInGardenIds.end()}};
 }
 
+double PlayOutAttempt(const std::function<void()>& act) {
+  constexpr double kPatienceSeconds = 180;
+  const double start = Time::Now();
+  const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
+  while (Garden().gameState != GardenGameState::Succeed && Garden().gameState != GardenGameState::Failed) {
+    if (Time::Now(TimeBase::Unscaled) > deadline) {
+      ADD_FAILURE() << "The attempt did not end";
+      break;
+    }
+    act();
+  }
+  return Time::Now() - start;
+}
+
 bool AwaitGarden(GameDriver& game) {
   const auto isReady = [] {
     const GardenSceneController* const garden = GardenSceneController::Find();
@@ -84,7 +99,7 @@ bool TakeNormalClawWhenOut(GameDriver& game) {
 bool GrabThinAir(GameDriver& game) {
   const auto press = [&game](float after) {
     game.Run(after);
-    return game.Tap("Claw Trigger Button");
+    return game.Tap(kClawButton);
   };
   const auto reach = [&game](GardenGameState state) {
     return game.RunUntil([=] { return Garden().gameState == state; });

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "game/garden/garden_scene_controller.h"
 #include "support/game/game_driver.h"
 
 // What a player does in the garden between attempts, by touches. Each step fails the test when it returns false.
 namespace yumblet {
+
+// The button that starts an attempt, drops the claw and closes its grips.
+inline constexpr const char* kClawButton = "Claw Trigger Button";
 
 // Throws outside the garden.
 GardenSceneController& Garden();
@@ -21,6 +26,9 @@ void SwipeStage(GameDriver& game, bool deeper);
 // The claw chosen last stays chosen when it runs out, and the catch button then only says so: this chooses the normal
 // claw in its place.
 bool TakeNormalClawWhenOut(GameDriver& game);
+// Calls `act` until the attempt has been decided, and fails the test if that takes longer than anybody would wait.
+// Returns the attempt's seconds of game time.
+double PlayOutAttempt(const std::function<void()>& act);
 // Plays an attempt that closes the claw in the open sky, until it has failed.
 bool GrabThinAir(GameDriver& game);
 // After an attempt has been decided: closes its window, and any level-up, and waits for the garden to come back.

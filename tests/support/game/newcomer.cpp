@@ -300,7 +300,7 @@ class Newcomer {
 
   bool Attempt() {
     // An offer may come up just as the player reaches for the button.
-    for (int tries = 0; !game_.CanTap("Claw Trigger Button"); ++tries) {
+    for (int tries = 0; !game_.CanTap(kClawButton); ++tries) {
       if (tries == 3 || !CloseWindows(game_)) {
         ADD_FAILURE() << "The catch button stays out of reach";
         return false;

@@ -15,9 +15,6 @@
 namespace yumblet {
 namespace {
 
-constexpr const char* kButton = "Claw Trigger Button";
-constexpr double kPatienceSeconds = 180;
-
 // A person takes in what happens about a quarter of a second late, more or less.
 constexpr float kReaction = 0.25F;
 constexpr float kReactionSpread = 0.06F;
@@ -111,23 +108,16 @@ GardenGameState PersonBot::Attempt(std::optional<int> slot) {
   speedGuess_ = kFirstSpeedGuess;
   FindRocks();
   NewReaction();
-  const double start = Time::Now();
-  const double deadline = Time::Now(TimeBase::Unscaled) + kPatienceSeconds;
-  while (Garden().gameState != GardenGameState::Succeed && Garden().gameState != GardenGameState::Failed) {
-    if (Time::Now(TimeBase::Unscaled) > deadline) {
-      ADD_FAILURE() << "The attempt did not end";
-      break;
-    }
+  seconds_ = PlayOutAttempt([this] {
     React();
     if (onMove) onMove();
-  }
-  seconds_ = Time::Now() - start;
+  });
   if (heldSide_ != 0) Hold(0);
   return Garden().gameState;
 }
 
 PersonBot::Glimpse PersonBot::Look() const {
-  Glimpse glimpse{.time = Time::Now(TimeBase::Unscaled), .isButtonShown = game_.CanTap(kButton)};
+  Glimpse glimpse{.time = Time::Now(TimeBase::Unscaled), .isButtonShown = game_.CanTap(kClawButton)};
   const GardenSceneController& garden = Garden();
   if (garden.clawController) {
     Node& claw = garden.clawController->GetNode();
@@ -329,12 +319,12 @@ bool PersonBot::PressButton() {
     Hold(0);
     return false;
   }
-  if (Time::Now(TimeBase::Unscaled) < nextActAllowed_ || !game_.CanTap(kButton)) {
+  if (Time::Now(TimeBase::Unscaled) < nextActAllowed_ || !game_.CanTap(kClawButton)) {
     game_.Step();
     return false;
   }
   NewReaction();
-  return game_.Tap(kButton);
+  return game_.Tap(kClawButton);
 }
 
 void PersonBot::NewReaction() {
