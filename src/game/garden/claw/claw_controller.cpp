@@ -23,7 +23,10 @@ void ClawController::Awake() {
   gameController_ = GardenSceneController::Find();
   Monster::totalColliderEnteringClawTrigger = 0;
   ListenWhileRunning(Touch::OnFingerSet, [this](const Finger& finger) { OnFingerSet(finger); });
-  ListenWhileRunning(Touch::OnFingerUp, [this](const Finger&) { StopMove(); });
+  ListenWhileRunning(Touch::OnFingerUp, [this](const Finger&) {
+    StopMove();
+    touchPushes_ = 0;
+  });
   ListenWhileRunning(Touch::OnFingerSwipe, [this](const Finger& finger) { OnFingerSwipe(finger); });
 }
 
