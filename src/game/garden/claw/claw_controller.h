@@ -97,6 +97,7 @@ class ClawController : public Component {
   void Dash();
   void BeginGrab();
   void OnGrabTimer();
+  void PlaceBeside(Node& arrows);
   void Lift();
   void LockGrips();
   void FailSoon();
