@@ -15,8 +15,11 @@ struct Finger {
   Vec2 startScreenPosition{0};
   // How far it has moved since the last frame.
   Vec2 screenDelta{0};
-  // These two are known once it has lifted: how far it went in its last half second, and its last pixels a second.
+  // How far it went in its last half second: kept up while it is down, and final once it has lifted.
   Vec2 swipeDelta{0};
+  // Whether that is farther than a tap may stray: it sweeps, as a swipe does, rather than holds.
+  bool isSweeping = false;
+  // Its last pixels a second, known once it has lifted.
   Vec2 velocity{0};
   // Whether it came down on something that HitTest finds.
   bool startedOverGui = false;

@@ -10,11 +10,12 @@
 namespace yumblet {
 namespace {
 
-// Distances are fractions of the screen's height.
+// Distances are fractions of the screen's height. A swipe of 0.04 is 51 pixels on a screen of 1280, and a short flick
+// of the thumb or the mouse on a small one.
 constexpr struct {
   float tapRadius = 0.015F;
   double tapSeconds = 0.5;
-  float swipeDistance = 0.05F;
+  float swipeDistance = 0.04F;
   double swipeSeconds = 0.5;
   double velocitySeconds = 0.08;
 } kGestures;
@@ -48,6 +49,8 @@ void FingerTracker::Hold() {
   hasHeld_ = true;
   finger_.screenDelta = finger_.screenPosition - std::exchange(heldAt_, finger_.screenPosition);
   Record();
+  finger_.swipeDelta = finger_.screenPosition - SampleAgo(kGestures.swipeSeconds).position;
+  finger_.isSweeping = glm::length(finger_.swipeDelta) > kGestures.tapRadius * Screen::size.y;
   Touch::OnFingerSet(finger_);
   TouchRouter::Current().Hold(finger_, hasStrayed_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/geometry.h"
 #include "engine/scene/component.h"
 
 namespace yumblet {
@@ -20,10 +23,15 @@ class GardenTutorialController : public Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void OnEnable() override { isActive = true; }
   void OnDisable() override { isActive = false; }
   // `side` is -1 for the left half and 1 for the right.
   void Pose(float side, float seconds);
+  void KeepHintOutOfTheLane();
+
+  // Where the arrow and the hand stand in their half as laid out.
+  std::optional<Vec2> hintHeights_;
 };
 
 }  // namespace yumblet

@@ -18,6 +18,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/garden/alien/alien_controller.h"
 #include "game/monsters/monster.h"
+#include "game/tutorial/steering_lane.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_utilities.h"
 
@@ -66,9 +67,10 @@ Node& BuildStage(const Node& bubble) {
   return stage;
 }
 
-// On the screen, the buttons that neither the guide nor its bubble may hide.
-std::vector<Rect> ButtonsInSight() {
+// On the screen, the buttons that neither the guide nor its bubble may hide, and the claw's lane.
+std::vector<Rect> NeverHidden() {
   std::vector<Rect> kept;
+  if (const std::optional<Rect> lane = SteeringLaneOnScreen()) kept.push_back(*lane);
   for (Button* const button : Scenes::FindAllOfType<Button>()) {
     Node& node = button->GetNode();
     if (!node.IsActiveInHierarchy()) continue;
@@ -104,10 +106,11 @@ std::vector<Rect> MonstersInSight() {
 
 Rect Raised(const Rect& rect, float by) { return {rect.min + Vec2(0, by), rect.max + Vec2(0, by)}; }
 
-// How far the guide and its bubble go that way, in screen pixels, until the guide covers no button and no monster,
-// and the bubble no button and, if `spareMonsters`, no monster. None when the screen has no such place that way.
+// How far the guide and its bubble go that way, in screen pixels, until the guide covers no button, no monster and not
+// the claw's lane, and the bubble no button, not the lane and, if `spareMonsters`, no monster. None when the screen has
+// no such place that way.
 std::optional<float> ClearingMoveOfGuide(const Rect& craft, const Rect& bubble, float direction, bool spareMonsters) {
-  const std::vector<Rect> buttons = ButtonsInSight();
+  const std::vector<Rect> buttons = NeverHidden();
   std::vector<Rect> all = MonstersInSight();
   all.insert(all.end(), buttons.begin(), buttons.end());
   const std::vector<Rect>& underBubble = spareMonsters ? all : buttons;

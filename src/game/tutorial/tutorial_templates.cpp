@@ -47,7 +47,7 @@ Piece Hand() {
 Piece MoveDemo() {
   const Piece half = Picture("rounded").Named("Half").Tint(kWhite.WithAlpha(0.38F)).Stretch({6, 130, 14, 360});
   const Pieces hint{
-      Icon("icon_arrow_right", 170).Named("Arrow"),
+      Icon("icon_arrow_right", 170).Named("Arrow").At(0, 0),
       Hand().Named("Demo Hand").Scale(Vec2(1.25F)).At(-30, -140),
   };
   return Group("Move Demo", {half.With(hint).Do([](Node& node) { node.anchorMin = kBottom; })})

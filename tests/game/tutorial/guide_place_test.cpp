@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/screen.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
+#include "game/data/tutorial_data.h"
 #include "game/garden/alien/alien_controller.h"
+#include "game/garden/claw/claw_controller.h"
 #include "game/monsters/monster.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/game/game_driver.h"
@@ -52,6 +56,55 @@ TEST_P(GuidePlace, TheGuideHidesNoButtonAndNoMonster) {
           << lesson << " " << monster->GetNode().name;
     }
   }
+}
+
+// Where the pictures of the interface under the node lie on the screen.
+Rect ImagesOf(Node& node) {
+  std::optional<Rect> all;
+  for (const Image* picture : node.GetAllInChildren<Image>()) {
+    const Node& drawn = picture->GetNode();
+    const Rect bounds = ScreenTransformOf(drawn).Bounds(drawn.LocalRect());
+    all = all ? all->Union(bounds) : bounds;
+  }
+  return all.value_or(Rect{});
+}
+
+// In the steering lesson the player must see what they steer. The claw crosses the screen at its height, so neither the
+// guide nor its words nor the demo stand anywhere in that lane, and the arrows that show the way up rise beside the
+// claw and its catch.
+TEST_P(GuidePlace, TheSteeringLessonLeavesTheDroneInSight) {
+  GameDriver game({.screen = GetParam()});
+  ASSERT_TRUE(game.Boot() && AwaitGarden(game) && FollowTutorial(game, "intro"));
+  int held = 0;
+  const auto steerAsTold = [&] {
+    const TutorialDataRow* const step = Core::Instance().tutorialManager->ShownStep();
+    const std::string awaited = step ? step->_HideTrigger : "";
+    const int side = awaited == "moved_left" ? -1 : awaited == "moved_right" ? 1 : 0;
+    if (side == std::exchange(held, side)) return;
+    game.Release();
+    if (side != 0) game.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+  };
+  const TutorialManager& tutorial = *Core::Instance().tutorialManager;
+  // From the first step with the drone in the view: hold left, hold right, grab, and the lift.
+  for (int step = 2; step < 6; ++step) {
+    ASSERT_TRUE(FollowTutorial(game, "drone_control", steerAsTold, step));
+    if (std::exchange(held, 0) != 0) game.Release();
+    game.Run(1.5F);
+    const Rect drone = Camera::Main()->WorldToScreenTransform().Bounds(Garden().clawController->Bounds());
+    const Rect lane{{0, drone.min.y}, {Screen::size.x, drone.max.y}};
+    EXPECT_FALSE(PicturesOf(tutorial.alienController->GetNode(), nullptr).Overlaps(lane)) << step;
+    EXPECT_FALSE(
+        ScreenTransformOf(*tutorial.tutorialBubble).Bounds(tutorial.tutorialBubble->LocalRect()).Overlaps(lane))
+        << step;
+    if (Node* const demo = Scenes::Find("Move Demo")) {
+      EXPECT_FALSE(ImagesOf(demo->Child("Half/Arrow")).Overlaps(lane)) << step;
+      EXPECT_FALSE(ImagesOf(demo->Child("Half/Demo Hand")).Overlaps(lane)) << step;
+    }
+    if (Node* const arrows = Scenes::Find("tutorial_guide_arrow")) {
+      EXPECT_FALSE(PicturesOf(*arrows, Camera::Main()).Overlaps(drone)) << step;
+    }
+  }
+  EXPECT_TRUE(Scenes::Find("tutorial_guide_arrow"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuidePlace, testing::Values(Vec2(720, 1280), Vec2(360, 800)),

@@ -47,6 +47,8 @@ class EngineDriver {
   void Press(Vec2 screenPosition);
   void MoveFinger(Vec2 screenPosition);
   void Release();
+  // Presses and moves steadily, and keeps the finger down.
+  void Drag(Vec2 from, Vec2 to, float seconds);
   // Presses, moves steadily and lifts while still moving.
   void Swipe(Vec2 from, Vec2 to, float seconds = 0.15F);
   // Drags the list that holds the node until the node is in view, or fails the test.
@@ -79,7 +81,6 @@ class EngineDriver {
 
  private:
   std::optional<Vec2> AwaitReach(std::string_view name);
-  void Drag(Vec2 from, Vec2 to, float seconds);
 
   std::optional<Engine> engine_;
   // Opened for the first picture.

@@ -6,6 +6,7 @@
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
 #include "engine/input/touch.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/core.h"
 #include "game/garden/garden_scene_controller.h"
 #include "game/monsters/monster.h"
@@ -23,7 +24,10 @@ void ClawController::Awake() {
   gameController_ = GardenSceneController::Find();
   Monster::totalColliderEnteringClawTrigger = 0;
   ListenWhileRunning(Touch::OnFingerSet, [this](const Finger& finger) { OnFingerSet(finger); });
-  ListenWhileRunning(Touch::OnFingerUp, [this](const Finger&) { StopMove(); });
+  ListenWhileRunning(Touch::OnFingerUp, [this](const Finger&) {
+    StopMove();
+    touchPushes_ = 0;
+  });
   ListenWhileRunning(Touch::OnFingerSwipe, [this](const Finger& finger) { OnFingerSwipe(finger); });
 }
 
@@ -113,7 +117,20 @@ void ClawController::OnGrabTimer() {
   if (!IsInControlTutorial()) return;
   TriggerTutorial("claw_lifted");
   Time::scale = 0;
-  InstantiateAsync("tutorial_guide_arrow", nullptr);
+  InstantiateAsync("tutorial_guide_arrow", nullptr, [this](Node& arrows) { PlaceBeside(arrows); });
+}
+
+// The arrows that show the way up rise beside the claw, on its side towards the middle, so that they cover neither the
+// drone nor what it holds.
+void ClawController::PlaceBeside(Node& arrows) {
+  constexpr float kGap = 0.3F;
+  float halfWidth = 0;
+  for (const SpriteRenderer* arrow : arrows.GetAllInChildren<SpriteRenderer>()) {
+    halfWidth = std::max(halfWidth, arrow->Bounds().Size().x / 2);
+  }
+  const Rect claw = Bounds();
+  const float side = claw.Center().x <= 0 ? 1.F : -1.F;
+  arrows.position.x = (side > 0 ? claw.max.x : claw.min.x) + side * (kGap + halfWidth);
 }
 
 void ClawController::Lift() {

@@ -90,12 +90,14 @@ class ClawController : public Component {
   void OnFingerSet(const Finger& finger);
   void OnFingerSwipe(const Finger& finger);
   bool BeginMove(float direction, bool isDueInTutorial);
+  bool Push(float direction);
 
   void Drop();
   Routine PauseForSteeringLesson();
   void Dash();
   void BeginGrab();
   void OnGrabTimer();
+  void PlaceBeside(Node& arrows);
   void Lift();
   void LockGrips();
   void FailSoon();
@@ -139,6 +141,10 @@ class ClawController : public Component {
   float initialConstantForceY_ = 0;
   // -1, 0 or 1.
   float inputMoveDir_ = 0;
+  // The physics steps that the finger now down has pushed the claw, right counting up, and those still to be given
+  // back because it turned out to be a swipe.
+  int touchPushes_ = 0;
+  int pushesToTakeBack_ = 0;
   bool movedLeft_ = false;
   bool movedRight_ = false;
 

@@ -21,8 +21,16 @@ constexpr float kLessonRight = 1;
 
 }  // namespace
 
+// A finger that holds still, or slides sideways, steers by the half of the screen that it is on. One that sweeps up or
+// down is making a gesture, which would otherwise push the claw aside on its way.
 void ClawController::OnFingerSet(const Finger& finger) {
   if (!IsPlayStarted() || finger.startedOverGui) return;
+  if (finger.isSweeping && std::abs(finger.swipeDelta.y) > std::abs(finger.swipeDelta.x)) {
+    // It steered for the few frames before it could be told from a hold: that push is given back.
+    if (inputMoveDir_ != 0) StopMove();
+    pushesToTakeBack_ -= std::exchange(touchPushes_, 0);
+    return;
+  }
   finger.screenPosition.x < Screen::size.x / 2 ? MoveLeft() : MoveRight();
 }
 
@@ -64,6 +72,7 @@ bool ClawController::BeginMove(float direction, bool isDueInTutorial) {
   }
   if (Core::Instance().blockInput.Count() > 0) return false;
   inputMoveDir_ = direction;
+  pushesToTakeBack_ = 0;
   if (isLesson) Time::scale = 1;
   return isLesson;
 }
@@ -75,15 +84,29 @@ void ClawController::StopMove() {
   if (IsInControlTutorial() && !movedRight_) Time::scale = 0;
 }
 
+// Steers while the player holds, and afterwards gives back, push by push, what a touch that became a swipe steered.
 void ClawController::FixedUpdate() {
-  if (inputMoveDir_ == 0) return;
-  const Vec2 push(inputMoveDir_ * horizontalSpeed, 0);
+  if (inputMoveDir_ != 0) {
+    if (Push(inputMoveDir_)) touchPushes_ += static_cast<int>(inputMoveDir_);
+  } else if (pushesToTakeBack_ != 0) {
+    const int direction = pushesToTakeBack_ > 0 ? 1 : -1;
+    // At a limit there is nothing more to give back.
+    pushesToTakeBack_ = Push(static_cast<float>(direction)) ? pushesToTakeBack_ - direction : 0;
+  }
+}
+
+// One physics step's push, unless the claw is at the limit on that side.
+bool ClawController::Push(float direction) {
+  const Vec2 push(direction * horizontalSpeed, 0);
   if (holderTJ) {
     const Vec2 target = holderTJ->Target();
-    if (target.x * inputMoveDir_ < kHoverRange) holderTJ->SetTarget(target + push / 5000.F);
-  } else if (holderRB->Position().x * inputMoveDir_ < kFlightRange) {
+    if (target.x * direction >= kHoverRange) return false;
+    holderTJ->SetTarget(target + push / 5000.F);
+  } else {
+    if (holderRB->Position().x * direction >= kFlightRange) return false;
     holderRB->AddForce(push);
   }
+  return true;
 }
 
 }  // namespace yumblet

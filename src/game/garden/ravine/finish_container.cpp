@@ -17,11 +17,20 @@ constexpr float kAcceleration = 10;
 
 void FinishContainer::FlyIn(float posX) { Animate(GetNode()).MoveX(posX, 1); }
 
+void FinishContainer::FlyOff(Ref<Rigidbody> load) {
+  isLeaving_ = true;
+  load_ = load;
+  if (!load_) return;
+  load_->type = BodyType::Kinematic;
+  load_->SetAngularVelocity(0);
+}
+
 // The body is kinematic, so that its load can neither sink nor tip it.
 void FinishContainer::FixedUpdate() {
   if (!isLeaving_) return;
   Rigidbody& body = *GetNode().Get<Rigidbody>();
   body.SetVelocity(body.Velocity() + Vec2(kAcceleration * Time::fixedDelta, 0));
+  if (load_) load_->SetVelocity(body.Velocity());
 }
 
 void BuildFinishContainer(Node& root) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace yumblet {
+class Rigidbody;
+}
 
 namespace yumblet {
 
@@ -9,13 +14,15 @@ class FinishContainer : public Component {
  public:
   // Comes in from the left, and is at that x a second later.
   void FlyIn(float posX);
-  // Speeds away to the right with whatever has fallen into it.
-  void FlyOff() { isLeaving_ = true; }
+  // Speeds away to the right with the catch that has fallen into it. The catch rides along rather than lying loose,
+  // so that the ravine's side, which the tub passes through, cannot scrape it off into the depths.
+  void FlyOff(Ref<Rigidbody> load);
 
  private:
   void FixedUpdate() override;
 
   bool isLeaving_ = false;
+  Ref<Rigidbody> load_;
 };
 
 void BuildFinishContainer(Node& root);

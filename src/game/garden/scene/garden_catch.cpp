@@ -100,7 +100,7 @@ Routine GardenSceneController::TakeAway(Ref<Monster> monster) {
   clawController->Release();
   co_await Seconds(2);
 
-  container->FlyOff();
+  container->FlyOff(body);
   co_await Seconds(2);
 }
 

@@ -14,6 +14,7 @@
 #include "game/garden/ravine/ravine.h"
 #include "game/monsters/monster.h"
 #include "game/player/local_save_manager.h"
+#include "support/engine/sight.h"
 #include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
 #include "support/game/claw_bot.h"
@@ -104,6 +105,73 @@ TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
   SwipeStage(game, true);
   EXPECT_EQ(Claw().clawState, ClawState::Dropping);
 }
+
+// A drag across the screen, while the claw sinks.
+struct Drag {
+  const char* name;
+  // Where it begins, as a part of the screen, or above the middle of this node by its whole way.
+  Vec2 from;
+  const char* endsOn = nullptr;
+  Vec2 way{0};
+  float seconds = 0.2F;
+  float restBeforeLifting = 0;
+  bool dives = false;
+  // Which way the claw goes meanwhile.
+  int steers = 0;
+  Vec2 screen = EngineDriverOptions().screen;
+};
+
+class Drags : public testing::TestWithParam<Drag> {};
+
+// A downward drag dives however short, slow or late-lifted it is, wherever it ends, and steers nowhere on its way; a
+// hold steers, even one that creeps, and so does a sideways drag.
+TEST_P(Drags, DownwardOnesDiveAndHoldsSteer) {
+  const Drag& drag = GetParam();
+  GameDriverOptions options = CatchTrial().Options();
+  options.screen = drag.screen;
+  GameDriver game(options);
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kButton);
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap(kButton); }));
+  const float sinking = Claw().holderRB->constantForce.y;
+  const float startX = ClawPosition().x;
+
+  const Vec2 from = drag.endsOn ? *Reach::Of(drag.endsOn).position - drag.way : Screen::size * drag.from;
+  game.Drag(from, from + drag.way, drag.seconds);
+  game.Run(drag.restBeforeLifting);
+  game.Release();
+  EXPECT_EQ(Claw().clawState, ClawState::Dropping);
+  EXPECT_EQ(Claw().holderRB->constantForce.y < sinking - 100, drag.dives);
+  const float steered = ClawPosition().x - startX;
+  if (drag.steers == 0) {
+    EXPECT_NEAR(steered, 0, 0.05F);
+  } else {
+    EXPECT_GT(steered * static_cast<float>(drag.steers), 0.1F);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claw, Drags,
+    testing::Values(Drag{.name = "Flick", .from = {0.5F, 0.5F}, .way = {0, -60}, .seconds = 0.1F, .dives = true},
+                    Drag{.name = "Unhurried", .from = {0.3F, 0.5F}, .way = {0, -60}, .seconds = 0.4F, .dives = true},
+                    Drag{.name = "Slanting", .from = {0.75F, 0.6F}, .way = {30, -80}, .dives = true},
+                    Drag{.name = "PausedBeforeLifting",
+                         .from = {0.3F, 0.5F},
+                         .way = {0, -90},
+                         .seconds = 0.3F,
+                         .restBeforeLifting = 0.25F,
+                         .dives = true},
+                    Drag{.name = "OntoTheCatchButton", .endsOn = kButton, .way = {0, -120}, .dives = true},
+                    Drag{.name = "OnASmallScreen",
+                         .from = {0.3F, 0.5F},
+                         .way = {0, -60},
+                         .seconds = 0.3F,
+                         .dives = true,
+                         .screen = {360, 800}},
+                    Drag{.name = "Sideways", .from = {0.6F, 0.5F}, .way = {120, -30}, .steers = 1},
+                    Drag{.name = "Hold", .from = {0.25F, 0.5F}, .restBeforeLifting = 0.8F, .steers = -1},
+                    Drag{.name = "CreepingHold", .from = {0.75F, 0.5F}, .way = {0, -30}, .seconds = 1.2F, .steers = 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Claw, GesturesAloneDropAndGrab) {
   GameDriverOptions options = CatchTrial().Options();

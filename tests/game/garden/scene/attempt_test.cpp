@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
+#include "game/core/constants.h"
 #include "game/garden/claw/claw_controller.h"
+#include "game/monsters/monster.h"
 #include "garden_fixture.h"
 #include "support/game/claw_bot.h"
 #include "support/game/home_steps.h"
@@ -150,6 +152,24 @@ TEST_F(AttemptTest, ACatchIsSavedLoggedAndShown) {
   EXPECT_EQ(game->TextOf("Monsters Left"), "2/3");
   EXPECT_FALSE(Garden().monstersGOs[0]);
   EXPECT_TRUE(AwaitWindow(*game, "WReview"));
+}
+
+// The tub takes the catch off to the right, past the ravine's side: it does not scrape the monster off into the
+// depths on its way, and nothing else of that monster stays to be seen.
+TEST_F(AttemptTest, TheContainerTakesTheCatchAway) {
+  ASSERT_TRUE(Enter() && Catch());
+  const Ref<Node> caught = Garden().monstersGOs[0];
+  const MonsterID id = caught->Get<Monster>()->id;
+  float lowest = caught->position.y;
+  ASSERT_TRUE(game->RunUntil([&] {
+    lowest = std::min(lowest, caught->position.y);
+    return IsAnyWindowOpen();
+  }));
+  const Node& container = *Scenes::Find("Finish Container");
+  EXPECT_GT(lowest, container.position.y - 1);
+  EXPECT_NEAR(caught->position.x, container.position.x, 1);
+  EXPECT_GT(caught->position.x, Constants::SCREEN_HORIZONTAL_EDGE + 1) << "The catch is still in view";
+  EXPECT_EQ(std::ranges::count(Scenes::FindAllOfType<Monster>(), id, &Monster::id), 1);
 }
 
 TEST_F(AttemptTest, LeavingAVisitBeforeTheCreditLosesNothing) {

@@ -5,10 +5,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/screen.h"
+#include "game/data/tutorial_data.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/windows/w_monster_caught.h"
 #include "game/monsters/monster.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "garden_fixture.h"
 #include "support/engine/sight.h"
 #include "support/game/claw_bot.h"
@@ -262,16 +264,33 @@ TEST_F(GardenGallery, RespawnLesson) {
   }
 }
 
-TEST_F(GardenGallery, FirstLesson) {
-  game.emplace();
+class LessonGallery : public GardenGallery, public testing::WithParamInterface<ScreenShape> {};
+
+// Every step of the first lesson, steering as told between them.
+TEST_P(LessonGallery, FirstLesson) {
+  game.emplace(GameDriverOptions{.screen = GetParam().size});
   ASSERT_TRUE(game->Boot() && AwaitGarden(*game) && FollowTutorial(*game, "intro", {}, 0));
-  Shoot("intro", 1.5F);
+  Shoot(fmt::format("intro_{}", GetParam().name), 1.5F);
   ASSERT_TRUE(FollowTutorial(*game, "intro"));
-  for (int step = 0; step < 3; ++step) {
-    ASSERT_TRUE(FollowTutorial(*game, "drone_control", {}, step));
-    Shoot(fmt::format("lesson_{}", step + 1), 1.5F);
+  int held = 0;
+  const auto steerAsTold = [&] {
+    const TutorialDataRow* const step = Core::Instance().tutorialManager->ShownStep();
+    const std::string awaited = step ? step->_HideTrigger : "";
+    const int side = awaited == "moved_left" ? -1 : awaited == "moved_right" ? 1 : 0;
+    if (side == std::exchange(held, side)) return;
+    game->Release();
+    if (side != 0) game->Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+  };
+  for (int step = 0; step < 6; ++step) {
+    ASSERT_TRUE(FollowTutorial(*game, "drone_control", steerAsTold, step));
+    if (std::exchange(held, 0) != 0) game->Release();
+    Shoot(fmt::format("lesson_{}_{}", step + 1, GetParam().name), 1.5F);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonGallery,
+                         testing::Values(ScreenShape{"phone", {720, 1280}}, ScreenShape{"small", {360, 800}}),
+                         kCaseName);
 
 // Fireflies wander the whole view, and pass behind the balances and the guide's words.
 void FireflyUnder(std::string_view name) {
