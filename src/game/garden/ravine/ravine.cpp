@@ -28,7 +28,7 @@ struct Piece {
 // upper one there is room for the claw to fly in over the monster of the lower one while it sinks, and then to come
 // straight down on it.
 constexpr Piece kLedges[] = {
-    {"ledge_meadow_2", {-3.62F, -2.8F}}, {"ledge_meadow_1", {3.8F, -6.5F}},    {"ledge_meadow_1", {-3.8F, -10.5F}},
+    {"ledge_meadow_4", {-3.45F, -3.3F}}, {"ledge_meadow_1", {3.8F, -6.6F}},    {"ledge_meadow_1", {-3.8F, -10.5F}},
     {"ledge_forest_1", {3.8F, -15.1F}},  {"ledge_forest_3", {-3.92F, -19.1F}}, {"ledge_cave_2", {3.62F, -24.4F}},
     {"garden_floor", {0, -29.6F}},
 };
