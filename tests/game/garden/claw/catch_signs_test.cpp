@@ -372,7 +372,8 @@ TEST_P(ContactGallery, TheRingOpensRoundTheMonster) {
   int framesSince = -1;
   ClawBot bot(game);
   bot.onMove = [&] {
-    if (framesSince > 6 || !Garden().clawController || !Claw().monsterGrabbed || ++framesSince != 6) return;
+    if (framesSince >= 6 || !Garden().clawController || !Claw().monsterGrabbed) return;
+    if (++framesSince < 6) return;
     Node& monster = MonsterIn(0).GetNode();
     const Node* const ring = Claw().GetNode().Find("contact_ring");
     ASSERT_TRUE(ring && game.IsShowing("contact_ring"));
@@ -390,7 +391,7 @@ TEST_P(ContactGallery, TheRingOpensRoundTheMonster) {
     game.Screenshot(fmt::format("catch_contact_monster_{}", GetParam()));
   };
   bot.Attempt();
-  EXPECT_GT(framesSince, 6) << "The claw never had the monster";
+  EXPECT_EQ(framesSince, 6) << "The claw never had the monster";
 }
 
 INSTANTIATE_TEST_SUITE_P(Claw, ContactGallery, testing::ValuesIn(kFirstStageMonsters),
