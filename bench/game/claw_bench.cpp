@@ -9,15 +9,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <span>
 #include <thread>
 
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/constants.h"
 #include "game/data/machine_level_data.h"
 #include "game/data/monster_data.h"
 #include "game/garden/claw/claw_controller.h"
+#include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
 #include "game/garden/stages.h"
 #include "game/monsters/monster.h"
@@ -37,6 +41,11 @@ constexpr int kRarities = 4;
 // left the view.
 constexpr float kOffLedge = 1.5F;
 constexpr float kOutOfView = 0.05F;
+// A monster turned further than this lies on its side, and rock this near a point of its outline above its soles
+// touches it.
+constexpr float kTipped = 45;
+constexpr float kTouch = 0.06F;
+constexpr float kAboveSoles = 0.3F;
 
 enum class Bot { Careful, Person };
 constexpr float kIdleSeconds = 600;
@@ -50,6 +59,7 @@ struct Outcome {
   bool isCaught = false;
   bool wentThroughRock = false;
   bool pushedOffLedge = false;
+  bool tippedOrPinned = false;
   bool leftTheView = false;
   double seconds = 0;
   int monster = 0;
@@ -96,6 +106,33 @@ bool IsMonsterOffItsLedge() {
   return false;
 }
 
+// On the way down, before the grips close, the claw is at a monster and has turned it over, or pressed it against
+// rock, so that rock touches the monster's side or top.
+bool IsMonsterTippedOrPinned(ClawController& claw, Node& monster) {
+  const Collider* const body = monster.Get<Collider>();
+  const Rigidbody* const rb = monster.Get<Rigidbody>();
+  if (!body || !rb || !body->Bounds().Overlaps(claw.Bounds())) return false;
+  if (std::abs(std::remainder(rb->Rotation(), 360.F)) > kTipped) return true;
+  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
+  const Transform toWorld = monster.WorldTransform();
+  for (const SpriteShape& shape :
+       Sprite(fmt::format("mon_{}", static_cast<int>(monster.Get<Monster>()->id))).Shapes("collider")) {
+    for (const Vec2 point : shape.points) {
+      if (point.y > -kAboveSoles && Physics::OverlapCircle(toWorld * point, kTouch, kRock)) return true;
+    }
+  }
+  return false;
+}
+
+bool IsAnyMonsterTippedOrPinned() {
+  const GardenSceneController& garden = Garden();
+  ClawController* const claw = garden.clawController.Get();
+  if (!claw || claw->clawState != ClawState::Dropping) return false;
+  return std::ranges::any_of(garden.monstersGOs, [claw](const Ref<Node>& monster) {
+    return monster && !monster->Get<Monster>()->isFlying && IsMonsterTippedOrPinned(*claw, *monster);
+  });
+}
+
 // During play, any part of the drone's body, as its outline is drawn, lies beyond the side of the view. The close-ups
 // of a slipping monster and of a catch show less on purpose.
 bool HasClawLeftTheView() {
@@ -120,6 +157,7 @@ void Watch(Outcome& outcome) {
   if (Time::FrameCount() % 3 != 0) return;
   outcome.wentThroughRock |= IsAnythingInsideRock();
   outcome.pushedOffLedge |= IsMonsterOffItsLedge();
+  outcome.tippedOrPinned |= IsAnyMonsterTippedOrPinned();
   outcome.leftTheView |= HasClawLeftTheView();
 }
 
@@ -285,6 +323,8 @@ void MeasureSoundness(Report& report) {
                 std::ranges::count(everything, true, &Outcome::wentThroughRock), 0);
   report.AtMost("runs in which the claw pushed a monster off its ledge",
                 std::ranges::count(everything, true, &Outcome::pushedOffLedge), 0);
+  report.Note("runs in which the claw tipped a monster over or pinned it against rock",
+              static_cast<double>(std::ranges::count(everything, true, &Outcome::tippedOrPinned)));
   report.AtMost("runs in which the drone's body left the view",
                 std::ranges::count(everything, true, &Outcome::leftTheView), 0);
   report.AtMost("runs that crashed, logged an error or did not end",

@@ -82,6 +82,7 @@ class ClawController : public Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   bool IsPlayStarted() const;
@@ -122,13 +123,14 @@ class ClawController : public Component {
   void StopLights();
   void WatchForBumps();
   void BuildContactFlash();
-  void FlashContact(const Monster& monster);
+  void FlashContact(Monster& monster);
   void ExplainSlip();
 
   Ref<GardenSceneController> gameController_;
   std::vector<Ref<Monster>> monstersInClaw_;
   Ref<Monster> lastMonsterGrabbed_;
   Ref<SpriteRenderer> contactRing_;
+  Ref<Monster> ringedMonster_;
   Ref<SpriteRenderer> contactGlow_;
   double lastFlashTime_ = -1;
   ClawKnock lastKnock_ = ClawKnock::None;

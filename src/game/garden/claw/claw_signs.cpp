@@ -17,6 +17,19 @@ namespace {
 // A monster that slips out this soon after a knock was knocked out.
 constexpr double kKnockMemory = 1;
 constexpr float kFlashSeconds = 0.55F;
+// The radius of the ring's picture, and how far outside a monster's outline it opens and how far further it goes.
+constexpr float kRingRadius = 0.8F;
+constexpr float kRingGap = 0.12F;
+constexpr float kRingSpread = 0.55F;
+
+// Half the diagonal of the monster's solid outline: the smallest ring round its middle that clears all of it.
+float ReachOf(Monster& monster) {
+  std::optional<Rect> body;
+  for (const Collider* shape : monster.GetNode().GetAllInChildren<Collider>()) {
+    if (!shape->isTrigger) body = body ? body->Union(shape->Bounds()) : shape->Bounds();
+  }
+  return body ? glm::length(body->Size()) / 2 : kRingRadius;
+}
 
 // Tells the claw when one of its parts strikes a ledge or the floor. The propeller says so itself, with its bounce.
 class ClawBumpWatcher : public Component, public ContactListener {
@@ -41,16 +54,24 @@ void ClawController::WatchForBumps() {
 }
 
 // A ring that opens round the monster that has come in, and a glow round the status light: the light's own blink waits
-// a moment before it turns green, and the contact must show at once.
+// a moment before it turns green, and the contact must show at once. The ring stays with the monster, which may jump
+// about in the claw, and opens outside its outline, whatever its size: drawn over a big monster's body it read as a
+// line on the monster rather than as a sign round it.
 void ClawController::BuildContactFlash() {
-  Node& holder = holderRB->GetNode();
-  contactRing_ = AddPicture(holder, "contact_ring", Vec2(0), Depth::kEffects);
+  contactRing_ = AddPicture(GetNode(), "contact_ring", Vec2(0), Depth::kEffects);
   contactRing_->GetNode().SetActive(false);
+  Node& holder = holderRB->GetNode();
   contactGlow_ = AddPicture(holder, "contact_glow", indicatorLightSprite->GetNode().position, Depth::kClaw + 1);
   contactGlow_->GetNode().SetActive(false);
 }
 
-void ClawController::FlashContact(const Monster& monster) {
+void ClawController::LateUpdate() {
+  if (contactRing_->GetNode().IsActive() && ringedMonster_) {
+    contactRing_->GetNode().SetWorldPosition(ringedMonster_->GetNode().WorldPosition());
+  }
+}
+
+void ClawController::FlashContact(Monster& monster) {
   // A monster at the edge of the grips may come and go many times a second; one flash tells of them all.
   if (Time::Now() - lastFlashTime_ < kFlashSeconds) return;
   lastFlashTime_ = Time::Now();
@@ -65,8 +86,10 @@ void ClawController::FlashContact(const Monster& monster) {
     Animate(node).Scale(toScale, seconds).SetEase(Ease::OutExpo);
     Animate(sprite).Fade(0, seconds).OnComplete([&node] { node.SetActive(false); });
   };
-  contactRing_->GetNode().SetWorldPosition(monster.rb ? monster.rb->Position() : holderRB->Position());
-  flash(*contactRing_, 0.7F, 1.7F, kFlashSeconds);
+  ringedMonster_ = monster;
+  contactRing_->GetNode().SetWorldPosition(monster.GetNode().WorldPosition());
+  const float opensAt = (ReachOf(monster) + kRingGap) / kRingRadius;
+  flash(*contactRing_, opensAt, opensAt + kRingSpread / kRingRadius, kFlashSeconds);
   flash(*contactGlow_, 1.6F, 0.8F, 2 * kFlashSeconds);
 }
 

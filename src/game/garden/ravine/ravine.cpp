@@ -24,10 +24,12 @@ struct Piece {
   Vec2 at;
 };
 
-// An open claw just fits down the middle, and two ledges of one side leave it room to get in between them.
+// An open claw just fits down the middle, and two ledges of one side leave it room to get in between them: under the
+// upper one there is room for the claw to fly in over the monster of the lower one while it sinks, and then to come
+// straight down on it.
 constexpr Piece kLedges[] = {
-    {"ledge_meadow_2", {-3.62F, -3.3F}}, {"ledge_meadow_1", {3.8F, -6.6F}},    {"ledge_meadow_1", {-3.8F, -9.9F}},
-    {"ledge_forest_1", {3.8F, -14.6F}},  {"ledge_forest_3", {-3.92F, -18.6F}}, {"ledge_cave_2", {3.62F, -24.4F}},
+    {"ledge_meadow_4", {-3.45F, -3.3F}}, {"ledge_meadow_1", {3.8F, -6.6F}},    {"ledge_meadow_1", {-3.8F, -10.5F}},
+    {"ledge_forest_1", {3.8F, -15.1F}},  {"ledge_forest_3", {-3.92F, -19.1F}}, {"ledge_cave_2", {3.62F, -24.4F}},
     {"garden_floor", {0, -29.6F}},
 };
 
@@ -44,9 +46,10 @@ constexpr float kRockFriction = 0.7F;
 constexpr float kWallFriction = 0.05F;
 constexpr float kFenceWidth = 1;
 
-// An idle monster stays between these distances from the middle: off the ledge's tip, and where an open claw fits.
-constexpr float kRoamFrom = 1.65F;
-constexpr float kRoamTo = 2.3F;
+// An idle monster stays between these distances from the middle: where an open claw fits beside the cliff, and far
+// enough from the ledge's tip that a claw which comes down beside it pushes it along the ledge and not off it.
+constexpr float kRoamFrom = 2;
+constexpr float kRoamTo = 2.45F;
 // From a monster's spot down to the rock, and up to the top of its fly area.
 constexpr float kSpotHeight = 0.56F;
 constexpr float kFlyHeight = 0.7F;
@@ -73,7 +76,8 @@ void AddWalls(Node& ravine, float x) {
 
 void AddRoamingRoom(Node& ravine, Vec2 spot, bool isOnFloor) {
   const float outer = std::copysign(kRoamTo, spot.x);
-  const float inner = isOnFloor ? -outer : std::copysign(kRoamFrom, spot.x);
+  // A monster that is put nearer the tip stays where it is put, or further out.
+  const float inner = isOnFloor ? -outer : std::copysign(std::min(kRoamFrom, std::abs(spot.x)), spot.x);
   const auto between = [&](float bottom, float top) {
     return Rect{{std::min(inner, outer), spot.y + bottom}, {std::max(inner, outer), spot.y + top}};
   };

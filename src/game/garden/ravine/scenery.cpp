@@ -38,7 +38,7 @@ constexpr Prop kStageBacks[] = {{"ravine_meadow", {0, -2}}, {"ravine_forest", {0
 constexpr Prop kPlants[] = {
     {"meadow_tree", {-4, -1}},
     {"meadow_bush", {4.1F, -1}},
-    {"forest_mushrooms", {-3, -18.6F}},
+    {"forest_mushrooms", {-3, -19.1F}},
     {"cave_crystals", {2.9F, -29.6F}},
 };
 constexpr std::array kPerches{"perch_meadow", "perch_forest", "perch_cave"};

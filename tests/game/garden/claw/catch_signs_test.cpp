@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
@@ -358,6 +359,43 @@ INSTANTIATE_TEST_SUITE_P(Claw, EmptyLiftGallery, testing::Combine(testing::Bool(
                            return fmt::format("{}_{}", std::get<0>(info.param) ? "waits" : "grabs",
                                               std::get<1>(info.param).name);
                          });
+
+// The monsters of the first stage that a new player meets, the common and the uncommon ones.
+constexpr int kFirstStageMonsters[] = {0, 1, 2, 3, 21, 22, 23, 4, 7, 13};
+
+class ContactGallery : public testing::TestWithParam<int> {};
+
+// Whatever its size and shape, the monster that comes into the claw has the ring round it, over it and the claw.
+TEST_P(ContactGallery, TheRingOpensRoundTheMonster) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(GetParam(), 0)}.Options());
+  ASSERT_TRUE(BootIntoGarden(game));
+  int framesSince = -1;
+  ClawBot bot(game);
+  bot.onMove = [&] {
+    if (framesSince >= 6 || !Garden().clawController || !Claw().monsterGrabbed) return;
+    if (++framesSince < 6) return;
+    Node& monster = MonsterIn(0).GetNode();
+    const Node* const ring = Claw().GetNode().Find("contact_ring");
+    ASSERT_TRUE(ring && game.IsShowing("contact_ring"));
+    const SpriteRenderer& picture = *ring->Get<SpriteRenderer>();
+    Rect body = monster.Get<Collider>()->Bounds();
+    for (const Collider* shape : monster.GetAllInChildren<Collider>()) {
+      if (!shape->isTrigger) body = body.Union(shape->Bounds());
+    }
+    // The ring's middle line lies 80 of its picture's 90 units from the middle.
+    EXPECT_GT(picture.Bounds().Size().x / 2 * 80 / 90, glm::length(body.Size()) / 2) << "The ring cuts the monster";
+    EXPECT_LT(glm::distance(picture.Bounds().Center(), monster.WorldPosition()), 0.05F) << "It is not round it";
+    for (const SpriteRenderer* other : monster.GetAllInChildren<SpriteRenderer>()) {
+      EXPECT_GT(picture.sortingOrder, other->sortingOrder) << "It is drawn behind the monster";
+    }
+    game.Screenshot(fmt::format("catch_contact_monster_{}", GetParam()));
+  };
+  bot.Attempt();
+  EXPECT_EQ(framesSince, 6) << "The claw never had the monster";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, ContactGallery, testing::ValuesIn(kFirstStageMonsters),
+                         [](const auto& info) { return fmt::format("monster_{}", info.param); });
 
 class CatchGallery : public testing::TestWithParam<Screen> {};
 

@@ -1,0 +1,126 @@
+// Every slot's monster can be caught by a claw that comes straight down on it, aimed no better than a person aims: no
+// ledge hangs over it lower than the claw needs to fly in over it, and the claw's arms neither tip it over nor push it
+// off its ledge on the way down.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/ravine.h"
+#include "game/monsters/monster.h"
+#include "support/game/catch_trial.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+// The monster that a player found pinned under the rock.
+constexpr int kBabyEgg = 2;
+// The claw flies in over a monster while it sinks: from the middle of the ravine, where it passes the ledges, to above
+// a monster on a ledge's tip is about 1.9 units, which it flies at 1.2 a second while it sinks at 1.4.
+constexpr float kSinksWhileFlyingIn = 2.2F;
+// A monster turned further than this has been tipped over, and one this far below its spot has been pushed off.
+constexpr float kTipped = 35;
+constexpr float kOffItsSpot = 0.5F;
+// How finely the room above a monster is searched for rock.
+constexpr float kProbe = 0.05F;
+
+Rect BodyOf(Node& monster) {
+  std::optional<Rect> body;
+  for (const Collider* shape : monster.GetAllInChildren<Collider>()) {
+    if (!shape->isTrigger) body = body ? body->Union(shape->Bounds()) : shape->Bounds();
+  }
+  return body.value();
+}
+
+// The x of the side of the ravine at that height: the cliffs are smooth and upright, so they steer the claw along them.
+float Wall(float y, float side) {
+  const RaycastHit hit =
+      Physics::Raycast({0, y}, {side, 0}, 2 * Constants::SCREEN_HORIZONTAL_EDGE, MaskOf(Layers::kWall));
+  return hit ? hit.point.x : side * Constants::SCREEN_HORIZONTAL_EDGE;
+}
+
+bool IsThereLedgeIn(const Rect& room) {
+  for (float y = room.min.y; y <= room.max.y; y += 2 * kProbe) {
+    for (float x = room.min.x; x <= room.max.x; x += 2 * kProbe) {
+      if (Physics::OverlapCircle({x, y}, kProbe, MaskOf(Layers::kCliff))) return true;
+    }
+  }
+  return false;
+}
+
+// Moves the whole claw, each of its bodies alike, and stills it.
+void PutClaw(ClawController& claw, Vec2 holder) {
+  const Vec2 by = holder - claw.holderRB->Position();
+  for (Rigidbody* part : claw.GetNode().GetAllInChildren<Rigidbody>()) {
+    part->GetNode().SetWorldPosition(part->GetNode().WorldPosition() + by);
+    part->SetVelocity(Vec2(0));
+  }
+}
+
+struct Approach {
+  int slot;
+  // The claw's middle, from the monster's middle, in halves of the monster's width: -1 is to its left.
+  int aim;
+};
+
+class StraightDown : public testing::TestWithParam<Approach> {};
+
+TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
+  const auto [slot, aim] = GetParam();
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, slot)}.Options());
+  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  ClawController& claw = *Garden().clawController;
+  Node& monster = *Garden().monstersGOs.at(slot);
+  const Vec2 spot = Ravine::spawnSpots.at(slot);
+
+  // The hovering claw is open: how far it reaches from its holder.
+  const Vec2 holder = claw.holderRB->Position();
+  const Rect open = claw.Bounds();
+  const float halfWidth = std::max(holder.x - open.min.x, open.max.x - holder.x);
+  const Rect body = BodyOf(monster);
+  const float x = std::clamp(body.Center().x + 0.5F * static_cast<float>(aim) * body.Size().x,
+                             Wall(body.Center().y, -1) + halfWidth, Wall(body.Center().y, 1) - halfWidth);
+  const float tips = body.max.y + kSinksWhileFlyingIn;
+  const Rect room{{x - halfWidth, body.max.y + kProbe}, {x + halfWidth, tips + open.Size().y}};
+  EXPECT_FALSE(IsThereLedgeIn(room)) << "A ledge hangs over the monster below " << room.max.y;
+
+  game.Tap(kClawButton);
+  game.Step();
+  PutClaw(claw, {x, tips + holder.y - open.min.y});
+  float turned = 0;
+  float lowest = spot.y;
+  // The player closes the claw as soon as it shows that the monster is in.
+  for (int frame = 0; frame < 8 * 60 && claw.clawState != ClawState::Lifting; ++frame) {
+    if (claw.clawState == ClawState::Dropping && claw.monsterGrabbed && game.CanTap(kClawButton)) game.Tap(kClawButton);
+    game.Step();
+    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
+    lowest = std::min(lowest, monster.position.y);
+  }
+  ASSERT_EQ(claw.clawState, ClawState::Lifting);
+  EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "The claw has not got it";
+  EXPECT_LT(turned, kTipped) << "It was tipped over";
+  EXPECT_GT(lowest, spot.y - kOffItsSpot) << "It was pushed off its ledge";
+}
+
+std::vector<Approach> EveryApproach() {
+  std::vector<Approach> approaches;
+  for (int slot = 0; slot < Constants::TOTAL_MONSTERS_IN_GARDEN; ++slot) {
+    for (const int aim : {-1, 0, 1}) approaches.push_back({slot, aim});
+  }
+  return approaches;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlot, StraightDown, testing::ValuesIn(EveryApproach()), [](const auto& info) {
+  const int aim = info.param.aim;
+  return fmt::format("slot_{}_{}", info.param.slot, aim < 0 ? "left" : aim > 0 ? "right" : "middle");
+});
+
+}  // namespace
+}  // namespace yumblet
