@@ -85,6 +85,14 @@ bool Monster::HasGroundAt(float offsetX) const {
   return static_cast<bool>(Physics::Raycast(from, {0, -1}, 1, MaskOf(Layers::kGround)));
 }
 
+std::optional<Rect> Monster::SolidBounds() {
+  std::optional<Rect> body;
+  for (const Collider* shape : GetNode().GetAllInChildren<Collider>()) {
+    if (!shape->isTrigger) body = body ? body->Union(shape->Bounds()) : shape->Bounds();
+  }
+  return body;
+}
+
 void Monster::ShowEmote(std::string_view emote) {
   InstantiateAsync(fmt::format("emote_{}", emote), nullptr, [this](Node& bubble) {
     // Above a monster in the claw stands the claw's body with its light, which the bubble must leave in view: the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ class Monster : public Component, public ContactListener, public MonsterRules {
   void TweenRotationToZero(float dur);
   // Whether there is ground close below the point that lies this far to its right.
   bool HasGroundAt(float offsetX) const;
+  // Where its solid outline lies, in the scene.
+  std::optional<Rect> SolidBounds();
   // "shocked", "tease" or "laugh".
   void ShowEmote(std::string_view emote);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -8,7 +9,6 @@
 #include "engine/screen.h"
 #include "engine/text/text.h"
 #include "game/core/core.h"
-#include "game/data/tutorial_data.h"
 #include "game/garden/alien/alien_controller.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/monsters/monster.h"
@@ -75,20 +75,12 @@ Rect ImagesOf(Node& node) {
 TEST_P(GuidePlace, TheSteeringLessonLeavesTheDroneInSight) {
   GameDriver game({.screen = GetParam()});
   ASSERT_TRUE(game.Boot() && AwaitGarden(game) && FollowTutorial(game, "intro"));
-  int held = 0;
-  const auto steerAsTold = [&] {
-    const TutorialDataRow* const step = Core::Instance().tutorialManager->ShownStep();
-    const std::string awaited = step ? step->_HideTrigger : "";
-    const int side = awaited == "moved_left" ? -1 : awaited == "moved_right" ? 1 : 0;
-    if (side == std::exchange(held, side)) return;
-    game.Release();
-    if (side != 0) game.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
-  };
+  LessonSteering steering(game);
   const TutorialManager& tutorial = *Core::Instance().tutorialManager;
   // From the first step with the drone in the view: hold left, hold right, grab, and the lift.
   for (int step = 2; step < 6; ++step) {
-    ASSERT_TRUE(FollowTutorial(game, "drone_control", steerAsTold, step));
-    if (std::exchange(held, 0) != 0) game.Release();
+    ASSERT_TRUE(FollowTutorial(game, "drone_control", std::ref(steering), step));
+    steering.Lift();
     game.Run(1.5F);
     const Rect drone = Camera::Main()->WorldToScreenTransform().Bounds(Garden().clawController->Bounds());
     const Rect lane{{0, drone.min.y}, {Screen::size.x, drone.max.y}};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "engine/screen.h"
 #include "game/data/tutorial_data.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -72,6 +76,20 @@ bool FollowTutorial(GameDriver& game, std::string_view tutorialId, const Action&
     if (!FollowStep(game, meanwhile)) return false;
   }
   return true;
+}
+
+void LessonSteering::operator()() {
+  const TutorialDataRow* const step = Tutorial().ShownStep();
+  const std::string awaited = step ? step->_HideTrigger : "";
+  const int side = awaited == "moved_left" ? -1 : awaited == "moved_right" ? 1 : 0;
+  if (side == held_) return;
+  Lift();
+  held_ = side;
+  if (side != 0) game_.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+}
+
+void LessonSteering::Lift() {
+  if (std::exchange(held_, 0) != 0) game_.Release();
 }
 
 }  // namespace yumblet

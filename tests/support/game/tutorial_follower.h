@@ -19,4 +19,19 @@ bool FollowStep(GameDriver& game, const Action& meanwhile = {});
 // showing.
 bool FollowTutorial(GameDriver& game, std::string_view tutorialId, const Action& meanwhile = {}, int stopAt = -1);
 
+// Does what the steering lesson asks while a step shows: holds on the half of the screen that it names, and lifts the
+// finger once it names none. Meant as `meanwhile`, through std::ref.
+class LessonSteering {
+ public:
+  explicit LessonSteering(GameDriver& game) : game_(game) {}
+  void operator()();
+  // Lifts the finger if it is down.
+  void Lift();
+
+ private:
+  GameDriver& game_;
+  // -1, 0 or 1.
+  int held_ = 0;
+};
+
 }  // namespace yumblet

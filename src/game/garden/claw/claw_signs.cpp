@@ -24,10 +24,7 @@ constexpr float kRingSpread = 0.55F;
 
 // Half the diagonal of the monster's solid outline: the smallest ring round its middle that clears all of it.
 float ReachOf(Monster& monster) {
-  std::optional<Rect> body;
-  for (const Collider* shape : monster.GetNode().GetAllInChildren<Collider>()) {
-    if (!shape->isTrigger) body = body ? body->Union(shape->Bounds()) : shape->Bounds();
-  }
+  const std::optional<Rect> body = monster.SolidBounds();
   return body ? glm::length(body->Size()) / 2 : kRingRadius;
 }
 

@@ -30,14 +30,6 @@ constexpr float kOffItsSpot = 0.5F;
 // How finely the room above a monster is searched for rock.
 constexpr float kProbe = 0.05F;
 
-Rect BodyOf(Node& monster) {
-  std::optional<Rect> body;
-  for (const Collider* shape : monster.GetAllInChildren<Collider>()) {
-    if (!shape->isTrigger) body = body ? body->Union(shape->Bounds()) : shape->Bounds();
-  }
-  return body.value();
-}
-
 // The x of the side of the ravine at that height: the cliffs are smooth and upright, so they steer the claw along them.
 float Wall(float y, float side) {
   const RaycastHit hit =
@@ -84,7 +76,7 @@ TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   const Vec2 holder = claw.holderRB->Position();
   const Rect open = claw.Bounds();
   const float halfWidth = std::max(holder.x - open.min.x, open.max.x - holder.x);
-  const Rect body = BodyOf(monster);
+  const Rect body = monster.Get<Monster>()->SolidBounds().value();
   const float x = std::clamp(body.Center().x + 0.5F * static_cast<float>(aim) * body.Size().x,
                              Wall(body.Center().y, -1) + halfWidth, Wall(body.Center().y, 1) - halfWidth);
   const float tips = body.max.y + kSinksWhileFlyingIn;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/placement.h"
 #include "engine/physics/collider.h"
@@ -5,7 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/screen.h"
-#include "game/data/tutorial_data.h"
 #include "game/economy/items_manager.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/windows/w_monster_caught.h"
@@ -272,18 +273,10 @@ TEST_P(LessonGallery, FirstLesson) {
   ASSERT_TRUE(game->Boot() && AwaitGarden(*game) && FollowTutorial(*game, "intro", {}, 0));
   Shoot(fmt::format("intro_{}", GetParam().name), 1.5F);
   ASSERT_TRUE(FollowTutorial(*game, "intro"));
-  int held = 0;
-  const auto steerAsTold = [&] {
-    const TutorialDataRow* const step = Core::Instance().tutorialManager->ShownStep();
-    const std::string awaited = step ? step->_HideTrigger : "";
-    const int side = awaited == "moved_left" ? -1 : awaited == "moved_right" ? 1 : 0;
-    if (side == std::exchange(held, side)) return;
-    game->Release();
-    if (side != 0) game->Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
-  };
+  LessonSteering steering(*game);
   for (int step = 0; step < 6; ++step) {
-    ASSERT_TRUE(FollowTutorial(*game, "drone_control", steerAsTold, step));
-    if (std::exchange(held, 0) != 0) game->Release();
+    ASSERT_TRUE(FollowTutorial(*game, "drone_control", std::ref(steering), step));
+    steering.Lift();
     Shoot(fmt::format("lesson_{}_{}", step + 1, GetParam().name), 1.5F);
   }
 }
