@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/canvas/image.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -104,6 +105,39 @@ TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
   EXPECT_LT(Claw().holderRB->Velocity().y, -2.5);
   SwipeStage(game, true);
   EXPECT_EQ(Claw().clawState, ClawState::Dropping);
+}
+
+// What the catch is tuned around and never changes: the catch button comes back a second after the drop, with the lift
+// icon; the grips close for two seconds before the lift; and the claw goes up and down by the forces of its table
+// alone.
+TEST(Claw, TheDropTheGrabAndTheLiftKeepTheirTimesAndForces) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  const ClawController& claw = Claw();
+  const float neutral = claw.holderRB->constantForce.y;
+  const auto force = [&claw] { return claw.holderRB->constantForce.y; };
+
+  game.Tap(kButton);
+  EXPECT_EQ(claw.clawState, ClawState::Dropping);
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed);
+  EXPECT_EQ(Garden().clawTriggerIcon->sprite->name, "lift_icon");
+  game.Swipe(Screen::size / 2.F + Vec2(0, 75), Screen::size / 2.F - Vec2(0, 75));
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed - 200) << "The dash";
+  game.Run(0.6F);
+  EXPECT_FALSE(game.IsShowing(kButton));
+  game.Run(0.3F);
+  EXPECT_TRUE(game.IsShowing(kButton));
+  game.Run(0.3F);
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed) << "The dash is over";
+
+  game.Tap(kButton);
+  EXPECT_EQ(claw.clawState, ClawState::Grabbing);
+  EXPECT_FLOAT_EQ(force(), neutral);
+  game.Run(1.9F);
+  EXPECT_EQ(claw.clawState, ClawState::Grabbing);
+  game.Run(0.2F);
+  EXPECT_EQ(claw.clawState, ClawState::Lifting);
+  EXPECT_FLOAT_EQ(force(), neutral + claw.liftSpeed);
 }
 
 // A drag across the screen, while the claw sinks.
