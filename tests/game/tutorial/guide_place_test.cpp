@@ -88,9 +88,13 @@ TEST_P(GuidePlace, TheSteeringLessonLeavesTheDroneInSight) {
     EXPECT_FALSE(
         ScreenTransformOf(*tutorial.tutorialBubble).Bounds(tutorial.tutorialBubble->LocalRect()).Overlaps(lane))
         << step;
-    if (Node* const demo = Scenes::Find("Move Demo")) {
-      EXPECT_FALSE(ImagesOf(demo->Child("Half/Arrow")).Overlaps(lane)) << step;
-      EXPECT_FALSE(ImagesOf(demo->Child("Half/Demo Hand")).Overlaps(lane)) << step;
+    // The demo shows while the player is to steer, in the first two of these steps.
+    Node* const demo = Scenes::Find("move_claw_tutorial");
+    EXPECT_EQ(demo != nullptr, step < 4) << step;
+    if (demo) {
+      for (const char* part : {"Half/Arrow", "Half/Demo Hand"}) {
+        EXPECT_FALSE(ImagesOf(demo->Child(part)).Overlaps(lane)) << part << " " << step;
+      }
     }
     if (Node* const arrows = Scenes::Find("tutorial_guide_arrow")) {
       EXPECT_FALSE(PicturesOf(*arrows, Camera::Main()).Overlaps(drone)) << step;

@@ -45,8 +45,11 @@ constexpr float kFar = 4;
 
 constexpr const char* kRockPictures[] = {"ledge_", "wall_", "garden_floor"};
 
+// Fainter than this, as a monster that has faded almost away is, a picture is not seen against the garden.
+constexpr float kFaintest = 0.2F;
+
 bool IsDrawn(const SpriteRenderer* picture) {
-  return picture && picture->IsEnabled() && picture->GetNode().IsActiveInHierarchy() && picture->color.a > 0;
+  return picture && picture->IsEnabled() && picture->GetNode().IsActiveInHierarchy() && picture->color.a >= kFaintest;
 }
 
 std::optional<Rect> InView(const SpriteRenderer* picture) {

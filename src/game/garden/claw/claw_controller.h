@@ -143,8 +143,8 @@ class ClawController : public Component {
   float initialConstantForceY_ = 0;
   // -1, 0 or 1.
   float inputMoveDir_ = 0;
-  // The physics steps that the finger now down has pushed the claw, right counting up, and those still to be given
-  // back because it turned out to be a swipe.
+  // The physics steps that the finger now down has pushed the claw since it last held still, right counting up, and
+  // those still to be given back because it turned out to be a swipe.
   int touchPushes_ = 0;
   int pushesToTakeBack_ = 0;
   bool movedLeft_ = false;

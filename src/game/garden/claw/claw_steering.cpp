@@ -31,6 +31,8 @@ void ClawController::OnFingerSet(const Finger& finger) {
     pushesToTakeBack_ -= std::exchange(touchPushes_, 0);
     return;
   }
+  // A finger at rest holds: what it has steered until now stays steered, even if it sets off downwards next.
+  if (finger.screenDelta == Vec2(0)) touchPushes_ = 0;
   finger.screenPosition.x < Screen::size.x / 2 ? MoveLeft() : MoveRight();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/canvas/image.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -106,6 +107,39 @@ TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
   EXPECT_EQ(Claw().clawState, ClawState::Dropping);
 }
 
+// What the catch is tuned around and never changes: the catch button comes back a second after the drop, with the lift
+// icon; the grips close for two seconds before the lift; and the claw goes up and down by the forces of its table
+// alone.
+TEST(Claw, TheDropTheGrabAndTheLiftKeepTheirTimesAndForces) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  const ClawController& claw = Claw();
+  const float neutral = claw.holderRB->constantForce.y;
+  const auto force = [&claw] { return claw.holderRB->constantForce.y; };
+
+  game.Tap(kButton);
+  EXPECT_EQ(claw.clawState, ClawState::Dropping);
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed);
+  EXPECT_EQ(Garden().clawTriggerIcon->sprite->name, "lift_icon");
+  game.Swipe(Screen::size / 2.F + Vec2(0, 75), Screen::size / 2.F - Vec2(0, 75));
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed - 200) << "The dash";
+  game.Run(0.6F);
+  EXPECT_FALSE(game.IsShowing(kButton));
+  game.Run(0.3F);
+  EXPECT_TRUE(game.IsShowing(kButton));
+  game.Run(0.3F);
+  EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed) << "The dash is over";
+
+  game.Tap(kButton);
+  EXPECT_EQ(claw.clawState, ClawState::Grabbing);
+  EXPECT_FLOAT_EQ(force(), neutral);
+  game.Run(1.9F);
+  EXPECT_EQ(claw.clawState, ClawState::Grabbing);
+  game.Run(0.2F);
+  EXPECT_EQ(claw.clawState, ClawState::Lifting);
+  EXPECT_FLOAT_EQ(force(), neutral + claw.liftSpeed);
+}
+
 // A drag across the screen, while the claw sinks.
 struct Drag {
   const char* name;
@@ -113,18 +147,23 @@ struct Drag {
   Vec2 from;
   const char* endsOn = nullptr;
   Vec2 way{0};
+  // How long the finger holds still where it comes down before it sets off.
+  float holdFirst = 0;
   float seconds = 0.2F;
   float restBeforeLifting = 0;
   bool dives = false;
-  // Which way the claw goes meanwhile.
+  // Which way the claw goes meanwhile, at least how far, and how long it may settle before that is measured.
   int steers = 0;
+  float steersAtLeast = 0.1F;
+  float settle = 0;
   Vec2 screen = EngineDriverOptions().screen;
 };
 
 class Drags : public testing::TestWithParam<Drag> {};
 
 // A downward drag dives however short, slow or late-lifted it is, wherever it ends, and steers nowhere on its way; a
-// hold steers, even one that creeps, and so does a sideways drag.
+// hold steers, even one that creeps, and so does a sideways drag. What a hold has steered stays steered when the finger
+// then dives.
 TEST_P(Drags, DownwardOnesDiveAndHoldsSteer) {
   const Drag& drag = GetParam();
   GameDriverOptions options = CatchTrial().Options();
@@ -137,16 +176,23 @@ TEST_P(Drags, DownwardOnesDiveAndHoldsSteer) {
   const float startX = ClawPosition().x;
 
   const Vec2 from = drag.endsOn ? *Reach::Of(drag.endsOn).position - drag.way : Screen::size * drag.from;
-  game.Drag(from, from + drag.way, drag.seconds);
+  game.Press(from);
+  game.Run(drag.holdFirst);
+  const TimeSpan setOff = game.clock.SinceStartup();
+  for (float part = 0; part < 1;) {
+    part = std::min(1.F, static_cast<float>(ToSeconds(game.clock.SinceStartup() - setOff)) / drag.seconds);
+    game.MoveFinger(glm::mix(from, from + drag.way, part));
+  }
   game.Run(drag.restBeforeLifting);
   game.Release();
   EXPECT_EQ(Claw().clawState, ClawState::Dropping);
   EXPECT_EQ(Claw().holderRB->constantForce.y < sinking - 100, drag.dives);
+  game.Run(drag.settle);
   const float steered = ClawPosition().x - startX;
   if (drag.steers == 0) {
     EXPECT_NEAR(steered, 0, 0.05F);
   } else {
-    EXPECT_GT(steered * static_cast<float>(drag.steers), 0.1F);
+    EXPECT_GT(steered * static_cast<float>(drag.steers), drag.steersAtLeast);
   }
 }
 
@@ -170,7 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                          .screen = {360, 800}},
                     Drag{.name = "Sideways", .from = {0.6F, 0.5F}, .way = {120, -30}, .steers = 1},
                     Drag{.name = "Hold", .from = {0.25F, 0.5F}, .restBeforeLifting = 0.8F, .steers = -1},
-                    Drag{.name = "CreepingHold", .from = {0.75F, 0.5F}, .way = {0, -30}, .seconds = 1.2F, .steers = 1}),
+                    Drag{.name = "CreepingHold", .from = {0.75F, 0.5F}, .way = {0, -30}, .seconds = 1.2F, .steers = 1},
+                    Drag{.name = "HoldThenDive",
+                         .from = {0.25F, 0.5F},
+                         .way = {0, -80},
+                         .holdFirst = 0.8F,
+                         .dives = true,
+                         .steers = -1,
+                         .steersAtLeast = 0.6F,
+                         .settle = 0.8F}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Claw, GesturesAloneDropAndGrab) {
