@@ -85,6 +85,31 @@ TEST(Physics, RaysFindTheNearestColliderOfTheirLayers) {
   EXPECT_FALSE(Physics::Raycast({0, 0}, {0, -1}, 1));
 }
 
+TEST(Physics, AFrictionSetBetweenTwoLayersTakesThePlaceOfTheirCollidersOwn) {
+  EngineDriver game;
+  constexpr float kSlope = 25;
+  Node& slope = AddFixed("Slope", Shape::Box({20, 1})).GetNode();
+  slope.rotation = kSlope;
+  slope.Get<Collider>()->friction = 0.8F;
+  const auto crateOn = [&slope](float x, int layer) {
+    Rigidbody& crate = AddCrate(slope.WorldTransform() * Vec2(x, 1));
+    crate.GetNode().rotation = kSlope;
+    crate.GetNode().layer = layer;
+    crate.GetNode().Get<Collider>()->friction = 0.8F;
+    return Ref(crate);
+  };
+  const Ref<Rigidbody> rough = crateOn(-3, 3);
+  const Ref<Rigidbody> smooth = crateOn(3, 4);
+  game.Run(1);
+  const Vec2 roughAt = rough->Position();
+  const Vec2 smoothAt = smooth->Position();
+  // Set while they already rest on the slope.
+  Physics::SetLayerFriction(4, 0, 0.1F);
+  game.Run(1);
+  EXPECT_NEAR(glm::distance(rough->Position(), roughAt), 0, 0.01);
+  EXPECT_GT(glm::distance(smooth->Position(), smoothAt), 1);
+}
+
 TEST(Physics, AMotorTurnsItsHingeClockwiseUpToTheLimit) {
   EngineDriver game;
   Rigidbody& crate = AddCrate({0, 0});

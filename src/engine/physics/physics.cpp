@@ -41,6 +41,10 @@ struct FirstOverlap : b2QueryCallback {
 
 void IgnoreLayerCollision(int layerA, int layerB) { PhysicsWorld::Current().SeparateLayers(layerA, layerB); }
 
+void SetLayerFriction(int layerA, int layerB, float friction) {
+  PhysicsWorld::Current().SetLayerFriction(layerA, layerB, friction);
+}
+
 RaycastHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
   if (Collider* const around = OverlapCircle(origin, 0, mask)) return {around, origin};
   const Vec2 end = origin + Normalized(direction) * length;

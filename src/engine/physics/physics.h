@@ -27,6 +27,9 @@ inline constexpr float kGravity = 9.81F;
 
 // Keeps the colliders of two layers from meeting. Call it before they are made.
 void IgnoreLayerCollision(int layerA, int layerB);
+// Gives the contacts between colliders of two layers this friction in place of the mix of their own, as a smooth
+// machine that meets rough rock should slide along it while the rock still holds what stands on it.
+void SetLayerFriction(int layerA, int layerB, float friction);
 
 // The nearest hit. A ray that starts inside a collider hits it at once, so one of length 0 is a point query.
 RaycastHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = kAllLayers);

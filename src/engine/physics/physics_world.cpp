@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "engine/physics/box2d.h"
@@ -36,6 +37,8 @@ void Tell(Collider& collider, Hook hook, Argument&& argument) {
 // and end calls would also fire whenever a collider is made anew, as it is when a monster turns round in the claw.
 class PhysicsWorld::Contacts : public b2ContactListener, public b2DestructionListener {
  public:
+  explicit Contacts(const PhysicsWorld& world) : world_(world) {}
+
   void Deliver(b2World& world) {
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
       if (contact->IsTouching()) Record(*contact);
@@ -60,6 +63,12 @@ class PhysicsWorld::Contacts : public b2ContactListener, public b2DestructionLis
     float impulse = 0;
   };
   using Touches = std::map<std::pair<int, int>, Touch>;
+
+  // Before every step of a touching contact, so a friction set between two layers holds whenever it was set.
+  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+    const float friction = world_.friction_.at(LayerOf(*contact->GetFixtureA())).at(LayerOf(*contact->GetFixtureB()));
+    if (friction >= 0) contact->SetFriction(friction);
+  }
 
   void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
     Touch& touch = Record(*contact);
@@ -86,6 +95,8 @@ class PhysicsWorld::Contacts : public b2ContactListener, public b2DestructionLis
     return entry->second;
   }
 
+  static int LayerOf(const b2Fixture& fixture) { return std::countr_zero(fixture.GetFilterData().categoryBits); }
+
   static void Begin(const Touch& touch) {
     if (touch.isTrigger) return TellBoth(touch, &ContactListener::OnTriggerEnter);
     Tell(*touch.a, &ContactListener::OnCollisionEnter, Collision{*touch.b, touch.point, touch.impulse});
@@ -97,14 +108,16 @@ class PhysicsWorld::Contacts : public b2ContactListener, public b2DestructionLis
     Tell(*touch.b, hook, *touch.a);
   }
 
+  const PhysicsWorld& world_;
   Touches found_;
   Touches touching_;
 };
 
 PhysicsWorld::PhysicsWorld()
-    : contacts_(std::make_unique<Contacts>()),
+    : contacts_(std::make_unique<Contacts>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, -Physics::kGravity))),
       ground_(&CreateBody()) {
+  for (auto& row : friction_) row.fill(-1);
   world_->SetContactListener(contacts_.get());
   world_->SetDestructionListener(contacts_.get());
   current = this;
@@ -122,6 +135,13 @@ b2Body& PhysicsWorld::CreateBody() {
 void PhysicsWorld::SeparateLayers(int layerA, int layerB) {
   separated_.at(layerA) |= MaskOf(layerB);
   separated_.at(layerB) |= MaskOf(layerA);
+}
+
+void PhysicsWorld::SetLayerFriction(int layerA, int layerB, float friction) {
+  friction_.at(layerA).at(layerB) = friction;
+  friction_.at(layerB).at(layerA) = friction;
+  // A body at rest is not solved, so it would not feel the change.
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
 }
 
 void PhysicsWorld::CatchUpWithScene() {

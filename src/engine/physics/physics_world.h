@@ -37,6 +37,7 @@ class PhysicsWorld {
   // The one static body, at the origin, which carries every collider that has no Rigidbody.
   b2Body& Ground() { return *ground_; }
   void SeparateLayers(int layerA, int layerB);
+  void SetLayerFriction(int layerA, int layerB, float friction);
   LayerMask LayersMeeting(int layer) const { return static_cast<LayerMask>(~separated_.at(layer)); }
 
  private:
@@ -53,6 +54,8 @@ class PhysicsWorld {
   std::vector<Ref<Collider>> colliders_;
   std::vector<Ref<Joint>> joints_;
   std::array<LayerMask, 16> separated_{};
+  // Per pair of layers: the friction of their contacts, or below 0 for what their colliders mix.
+  std::array<std::array<float, 16>, 16> friction_{};
   int collidersMade_ = 0;
 };
 
