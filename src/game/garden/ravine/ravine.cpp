@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/core/constants.h"
@@ -44,6 +45,10 @@ constexpr float kWallX = 3.7F;
 constexpr float kWallTile = 5;
 constexpr float kRockFriction = 0.7F;
 constexpr float kWallFriction = 0.05F;
+// The claw is smooth metal on rock. Pushed sideways against a ledge's tip as it sinks, its arms would hold on the
+// rock's own roughness and hang there; this lets them slide down past it, while the rock still holds a claw that sits
+// on top.
+constexpr float kClawOnRockFriction = 0.05F;
 constexpr float kFenceWidth = 1;
 
 // An idle monster stays between these distances from the middle: where an open claw fits beside the cliff, and far
@@ -89,6 +94,7 @@ void AddRoamingRoom(Node& ravine, Vec2 spot, bool isOnFloor) {
 
 Node& Ravine::Build(Node& sceneRoot) {
   Layers::Separate();
+  Physics::SetLayerFriction(Layers::kClaw, Layers::kCliff, kClawOnRockFriction);
   Node& ravine = sceneRoot.AddChild("Ravine");
   BuildScenery(ravine);
   AddWalls(ravine, -kWallX);

@@ -1,0 +1,116 @@
+// A claw that the finger steers against the tip of a ledge while it sinks slides down past the rock and on beside the
+// ledge to the monster below, as the finger says, instead of hanging on the tip until its time is up. One that is
+// steered over a ledge early still comes to rest on the ledge's top.
+
+#include <gmock/gmock.h>
+
+#include "engine/game_time.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/screen.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/ravine.h"
+#include "support/game/catch_trial.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+constexpr int kBabyEgg = 2;
+// A claw that sinks slower than this is resting, and its countdown runs.
+constexpr float kSinking = -0.5F;
+// Longer than a brush against the rock on the way past it.
+constexpr float kHanging = 0.5F;
+// The claw sinks at 1.4 units a second in the open: one that slides past a tip on its way down may be a little slower.
+constexpr float kSlowestSinking = 1;
+
+ClawController& Claw() { return *Garden().clawController; }
+
+bool StartAttempt(GameDriver& game) {
+  return BootIntoGarden(game) && game.Tap(kClawButton) &&
+         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+}
+
+// The top of the rock that hangs over that place.
+float TopOfLedgeAbove(Vec2 place) {
+  constexpr float kStep = 0.05F;
+  const auto isRock = [&place](float y) { return Physics::OverlapCircle({place.x, y}, 0, MaskOf(Layers::kCliff)); };
+  float y = place.y + 1;
+  while (!isRock(y)) y += kStep;
+  while (isRock(y)) y += kStep;
+  return y;
+}
+
+// Holds the screen's half on that side (-1 for the left).
+void HoldSide(GameDriver& game, float side) { game.Press(Screen::size * Vec2(0.5F + 0.25F * side, 0.55F)); }
+
+struct SteeredIn {
+  int slot;
+  // How far the claw's lowest point has sunk below the top of the ledge over the monster when the finger holds the
+  // monster's side: from beside the tip, down to where the claw's arms reach under it.
+  float depth;
+};
+
+class AgainstTheTip : public testing::TestWithParam<SteeredIn> {};
+
+TEST_P(AgainstTheTip, TheClawSlidesDownPastItToTheMonster) {
+  const auto [slot, depth] = GetParam();
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, slot)}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  ClawController& claw = Claw();
+  const Vec2 spot = Ravine::spawnSpots.at(slot);
+  const float top = TopOfLedgeAbove(spot);
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top - depth; }));
+  HoldSide(game, spot.x < 0 ? -1 : 1);
+
+  const float seconds = (top - depth - spot.y) / kSlowestSinking;
+  float rest = 0;
+  float longestRest = 0;
+  bool wasInRock = false;
+  const double start = Time::Now();
+  while (Time::Now() - start < seconds && claw.Bounds().min.y > spot.y && claw.clawState == ClawState::Dropping) {
+    game.Step();
+    rest = claw.holderRB->Velocity().y > kSinking ? rest + Time::Delta() : 0;
+    longestRest = std::max(longestRest, rest);
+    wasInRock = wasInRock || IsAnythingInsideRock();
+  }
+  const Rect reach = claw.Bounds();
+  EXPECT_LT(longestRest, kHanging) << "It hung on the rock";
+  EXPECT_LT(reach.min.y, spot.y) << "It has not got down to the monster in " << seconds << " s";
+  EXPECT_TRUE(reach.min.x < spot.x && spot.x < reach.max.x) << "It is not over the monster";
+  EXPECT_FALSE(wasInRock);
+}
+
+std::vector<SteeredIn> EveryLedgeOverAMonster() {
+  std::vector<SteeredIn> cases;
+  // The first stage's thin ledge, the right ledge above the forest, and the ledges of the second and third stages.
+  for (const int slot : {2, 3, 4, 5}) {
+    for (const float depth : {0.15F, 0.45F, 0.75F}) cases.push_back({slot, depth});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledges, AgainstTheTip, testing::ValuesIn(EveryLedgeOverAMonster()), [](const auto& info) {
+  return fmt::format("slot_{}_{}", info.param.slot, static_cast<int>(100 * info.param.depth));
+});
+
+TEST(OverALedge, AClawSteeredOnToItsTopRestsThere) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, 2)}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  ClawController& claw = Claw();
+  const float top = TopOfLedgeAbove(Ravine::spawnSpots.at(2));
+  game.Tap(kClawButton);
+  HoldSide(game, -1);
+  ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top + 0.2F; }));
+  game.Run(2);
+  const float restsAt = claw.holderRB->Position().y;
+  game.Run(1.5F);
+  EXPECT_NEAR(claw.holderRB->Position().y, restsAt, 0.05F) << "It slid off";
+  EXPECT_GT(claw.Bounds().min.y, top - 0.3F);
+  EXPECT_FALSE(IsAnythingInsideRock());
+}
+
+}  // namespace
+}  // namespace yumblet
