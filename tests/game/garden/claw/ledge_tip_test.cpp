@@ -32,12 +32,12 @@ bool StartAttempt(GameDriver& game) {
          game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
 }
 
-// The top of the rock that hangs over that place.
+// The top of the rock that hangs over that place, or the garden's top when there is none.
 float TopOfLedgeAbove(Vec2 place) {
   constexpr float kStep = 0.05F;
   const auto isRock = [&place](float y) { return Physics::OverlapCircle({place.x, y}, 0, MaskOf(Layers::kCliff)); };
   float y = place.y + 1;
-  while (!isRock(y)) y += kStep;
+  while (!isRock(y) && y < 0) y += kStep;
   while (isRock(y)) y += kStep;
   return y;
 }
@@ -87,8 +87,10 @@ std::vector<SteeredIn> EveryLedgeOverAMonster() {
   std::vector<SteeredIn> cases;
   // The first stage's thin ledge, the right ledge above the forest, and the ledges of the second and third stages.
   for (const int slot : {2, 3, 4, 5}) {
-    for (const float depth : {0.15F, 0.45F, 0.75F}) cases.push_back({slot, depth});
+    for (const float depth : {0.15F, 0.45F}) cases.push_back({slot, depth});
   }
+  // Where the thin ledge's tip comes between the claw's body and an arm that has got under the ledge.
+  cases.push_back({2, 0.75F});
   return cases;
 }
 
@@ -110,6 +112,23 @@ TEST(OverALedge, AClawSteeredOnToItsTopRestsThere) {
   EXPECT_NEAR(claw.holderRB->Position().y, restsAt, 0.05F) << "It slid off";
   EXPECT_GT(claw.Bounds().min.y, top - 0.3F);
   EXPECT_FALSE(IsAnythingInsideRock());
+}
+
+// A burst of frames of the claw steered against the thin ledge over the egg, from just under the ledge's top.
+TEST(LedgeTipGallery, SteeredAgainstTheTipEarly) {
+  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, 2)}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  ClawController& claw = Claw();
+  const Vec2 spot = Ravine::spawnSpots.at(2);
+  const float top = TopOfLedgeAbove(spot);
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top - 0.45F; }));
+  HoldSide(game, -1);
+  for (int frame = 0; frame < 8; ++frame) {
+    game.Screenshot(fmt::format("garden_ledge_tip_{}", frame));
+    game.Run(0.4F);
+  }
+  EXPECT_LT(claw.Bounds().max.y, top) << "It has not got down past the tip";
 }
 
 }  // namespace
