@@ -1,5 +1,6 @@
 // A monster on its ledge keeps its feet when the open claw, sunk to the bottom of the first stage beside it, is steered
-// into it: the arm rocks it and slides it along, but neither tips it over nor presses it into the rock.
+// into it: the arm rocks it and slides it along, but neither tips it over nor presses it into the rock. Nor does a
+// claw that closes on it by the rock as soon as it shows that the monster is in.
 
 #include <gmock/gmock.h>
 
@@ -21,8 +22,9 @@ namespace {
 
 // Only the first stage is open, so the claw stops at its bottom, its open grips about level with the lowest ledge.
 constexpr int kFirstStageLevel = 6;
-// Under the thin ledge, on the lower left.
+// Under the thin ledge, on the lower left, and on the right, by the rock.
 constexpr int kLowerLeftSlot = 2;
+constexpr int kRightSlot = 0;
 constexpr float kTipped = 45;
 // Rock this near a point of its outline above its soles touches its side or top.
 constexpr float kTouch = 0.06F;
@@ -86,6 +88,51 @@ TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
 INSTANTIATE_TEST_SUITE_P(Claw, SweepGallery,
                          testing::Values(Sweep{"shy_plant_short", 3, 2}, Sweep{"shy_plant_long", 3, 2.8F},
                                          Sweep{"baby_egg_long", 2, 3.2F}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Close {
+  const char* name;
+  int monster;
+  // Where the claw comes down, from the monster's spot.
+  float aim;
+};
+
+class CloseGallery : public testing::TestWithParam<Close> {};
+
+TEST_P(CloseGallery, LeavesTheMonsterStandingAndHasItAtTheLift) {
+  const Close close = GetParam();
+  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(close.monster, kRightSlot)}.Options();
+  options.player->playerLevel = kFirstStageLevel;
+  GameDriver game(options);
+  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  ClawController& claw = *Garden().clawController;
+  Node& monster = *Garden().monstersGOs.at(kRightSlot);
+  const float x = Ravine::spawnSpots.at(kRightSlot).x + close.aim;
+  // The right half of the screen, until the hovering claw is over that spot.
+  game.Press(Screen::size * Vec2(0.75F, 0.55F));
+  ASSERT_TRUE(game.RunUntil([&] { return claw.holderRB->Position().x > x; }, 5));
+  game.Release();
+  game.Run(0.3F);
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] { return claw.monsterGrabbed && game.CanTap(kClawButton); }));
+  game.Tap(kClawButton);
+
+  float turned = 0;
+  bool pressed = false;
+  for (int frame = 0; claw.clawState == ClawState::Grabbing; ++frame) {
+    game.Step();
+    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
+    pressed |= IsPressedIntoRock(monster);
+    if (frame == 60) game.Screenshot(fmt::format("claw_close_{}", close.name));
+  }
+  EXPECT_LT(turned, kTipped) << "It was tipped over";
+  EXPECT_FALSE(pressed) << "It was pressed into the rock";
+  EXPECT_TRUE(claw.monsterGrabbed) << "It was not in the claw at the lift";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, CloseGallery,
+                         testing::Values(Close{"shy_plant", 3, 0}, Close{"shy_plant_by_the_tip", 3, -0.4F}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
