@@ -48,10 +48,13 @@ void Rigidbody::ApplyFields() {
 // The shapes decide only how the mass is spread.
 void Rigidbody::ApplyMass() {
   if (type != BodyType::Dynamic) return;
-  // The body has no scale: its colliders carry that of the node and those above it.
-  Vec2 scale(1);
-  for (const Node* above = &GetNode(); above; above = above->Parent()) scale *= above->scale;
-  const std::optional<b2Vec2> center = centerOfMass ? std::optional(ToBox2d(*centerOfMass * scale)) : std::nullopt;
+  std::optional<b2Vec2> center;
+  if (centerOfMass) {
+    // The body has no scale: its colliders carry that of the node and those above it.
+    Vec2 scale(1);
+    for (const Node* above = &GetNode(); above; above = above->Parent()) scale *= above->scale;
+    center = ToBox2d(*centerOfMass * scale);
+  }
   if (body_->GetMass() == mass && (center ? body_->GetLocalCenter() == *center : !isCenterMoved_)) return;
   if (!center && isCenterMoved_) body_->ResetMassData();
   isCenterMoved_ = center.has_value();
