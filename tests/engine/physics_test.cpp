@@ -149,6 +149,29 @@ TEST(Physics, ReadingABodyTellsWhereTheGameHasPutItAndChangesNothing) {
   EXPECT_EQ(play(true), play(false));
 }
 
+// A pillar let go leaning past the point at which it would topple, weighted as its shape is, low, or low and then let
+// be again.
+TEST(Physics, APillarWeightedLowRightsItselfAndOneWeightedAsItsShapeFalls) {
+  const auto lean = [](std::optional<Vec2> weight, bool isWeightTakenOff) {
+    EngineDriver game;
+    AddFixed("Floor", Shape::Box({10, 1}, {0, -1}));
+    Node& node = Node::Create("Pillar");
+    node.position = {0, 0.62F};
+    node.rotation = 35;
+    node.Add<Collider>(Shape::Box({1, 2}));
+    Rigidbody& pillar = node.Add<Rigidbody>();
+    pillar.mass = 5;
+    pillar.centerOfMass = weight;
+    game.Step();
+    if (isWeightTakenOff) pillar.centerOfMass.reset();
+    game.Run(3);
+    return std::abs(pillar.Rotation());
+  };
+  EXPECT_GT(lean({}, false), 80);
+  EXPECT_LT(lean(Vec2(0, -0.8F), false), 1);
+  EXPECT_GT(lean(Vec2(0, -0.8F), true), 80);
+}
+
 TEST(Physics, FiftyStepsASecondMoveEvenlyAtSixtyFrames) {
   EngineDriver game;
   Rigidbody& crate = AddCrate({0, 0});

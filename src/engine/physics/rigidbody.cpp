@@ -47,11 +47,25 @@ void Rigidbody::ApplyFields() {
 
 // The shapes decide only how the mass is spread.
 void Rigidbody::ApplyMass() {
-  if (type != BodyType::Dynamic || body_->GetMass() == mass) return;
+  if (type != BodyType::Dynamic) return;
+  std::optional<b2Vec2> center;
+  if (centerOfMass) {
+    // The body has no scale: its colliders carry that of the node and those above it.
+    Vec2 scale(1);
+    for (const Node* above = &GetNode(); above; above = above->Parent()) scale *= above->scale;
+    center = ToBox2d(*centerOfMass * scale);
+  }
+  if (body_->GetMass() == mass && (center ? body_->GetLocalCenter() == *center : !isCenterMoved_)) return;
+  if (!center && isCenterMoved_) body_->ResetMassData();
+  isCenterMoved_ = center.has_value();
   b2MassData spread{};
   body_->GetMassData(&spread);
-  spread.I = spread.mass > 0 ? spread.I * mass / spread.mass : 0;
+  // About the centre of the mass, which the shapes' inertia about the body's origin includes.
+  const float spin =
+      spread.mass > 0 ? (spread.I - spread.mass * b2Dot(spread.center, spread.center)) * mass / spread.mass : 0;
+  if (center) spread.center = *center;
   spread.mass = mass;
+  spread.I = spin + mass * b2Dot(spread.center, spread.center);
   body_->SetMassData(&spread);
 }
 

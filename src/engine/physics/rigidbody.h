@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class b2Body;
@@ -39,6 +41,9 @@ class Rigidbody : public Component {
   BodyType type;
   // In kilograms, whatever the size of the colliders: they decide only how it is spread.
   float mass = 1;
+  // Where the mass is centred, in the node's own units, when not where the colliders put it: a body weighted low
+  // stands up to a shove that would tip it over.
+  std::optional<Vec2> centerOfMass;
   float gravityScale = 1;
   // Damping, a second: each step divides the velocity (the angular one) by 1 plus this times the step's length.
   float drag = 0;
@@ -75,6 +80,8 @@ class Rigidbody : public Component {
   Pose NodePose() const;
 
   b2Body* body_ = nullptr;
+  // The centre of mass was moved from where the colliders put it.
+  bool isCenterMoved_ = false;
   Pose previous_;
   Pose shown_;
 };

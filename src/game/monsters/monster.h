@@ -67,6 +67,9 @@ class Monster : public Component, public ContactListener, public MonsterRules {
   const MonsterID id;
   bool isFlying = false;
   bool cantJump = false;
+  // Where its weight sits, from its middle, while the claw has not reached it; none leaves it where its body puts it.
+  // Once the grips are about it, it is weighted as its body is.
+  std::optional<Vec2> weightOnItsFeet;
 
   // Set by whoever places it. The controller stays null in the home.
   int spawnIdx = 0;

@@ -50,6 +50,7 @@ float WeakenedByTotem(float strength) {
 
 Routine Monster::IdleCor() {
   state = MonsterState::Idle;
+  rb->centerOfMass = weightOnItsFeet;
   if (!animator->IsInState("idle")) animator->Play("idle");
   if (TutorialManager::isCaughtFirstMonster) co_await (isFlying ? FlyAbout() : HopAbout());
 }
@@ -118,6 +119,8 @@ bool Monster::IsLeavingFlyArea() const {
 
 Routine Monster::PanicCor() {
   state = MonsterState::Panic;
+  // Between the grips its weight sits where its body is, so that they close on it and lift it as it is.
+  rb->centerOfMass.reset();
   Sound::Play("panic");
   if (isFlying) rb->constantForce = {0, normalYForceToFly};
   animator->Play("panic");

@@ -40,6 +40,10 @@ constexpr float kFriction = 0.5F;
 constexpr float kAngularDrag = 4;
 // How far the soles lie below the middle.
 constexpr float kSoles = 0.54F;
+// Those that walk carry their weight low, as a toy that rights itself does: a sideways shove of the claw's arm, or a
+// grip that closes on one side first, rocks them on their soles and slides them along, where weighted in the middle
+// they would tip over into the rock.
+constexpr float kWeightBelowMiddle = 0.4F;
 
 float MassOf(MonsterID id) {
   const auto* const entry = std::ranges::find(kOtherMasses, id, &std::pair<MonsterID, float>::first);
@@ -99,7 +103,12 @@ void BuildMonster(Node& root, MonsterID id, const std::string& key) {
   auto& monster = root.Add<Monster>(id);
   monster.isFlying = std::ranges::count(kFlyers, id) > 0;
   monster.cantJump = std::ranges::count(kNonJumpers, id) > 0;
-  if (monster.isFlying) body.gravityScale = Monster::normalYForceToFly / (body.mass * Physics::kGravity);
+  if (monster.isFlying)
+    body.gravityScale = Monster::normalYForceToFly / (body.mass * Physics::kGravity);
+  else
+    monster.weightOnItsFeet = Vec2(0, -kWeightBelowMiddle);
+  // Its idle routine, which puts the weight there, began as it was added.
+  body.centerOfMass = monster.weightOnItsFeet;
   AddLooks(root, key, monster);
   if (id == Mon12) root.Add<Mon12Behaviour>();
   if (id == Mon16) root.Add<Mon16Behaviour>();

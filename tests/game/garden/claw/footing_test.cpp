@@ -1,0 +1,139 @@
+// A monster on its ledge keeps its feet when the open claw, sunk to the bottom of the first stage beside it, is steered
+// into it: the arm rocks it and slides it along, but neither tips it over nor presses it into the rock. Nor does a
+// claw that closes on it by the rock as soon as it shows that the monster is in.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/assets/sprite.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/screen.h"
+#include "game/garden/claw/claw_controller.h"
+#include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/ravine.h"
+#include "game/monsters/monster.h"
+#include "support/game/catch_trial.h"
+#include "support/game/garden_steps.h"
+
+namespace yumblet {
+namespace {
+
+// Only the first stage is open, so the claw stops at its bottom, its open grips about level with the lowest ledge.
+constexpr int kFirstStageLevel = 6;
+// Under the thin ledge, on the lower left, and on the right, by the rock.
+constexpr int kLowerLeftSlot = 2;
+constexpr int kRightSlot = 0;
+constexpr float kTipped = 45;
+// Rock this near a point of its outline above its soles touches its side or top.
+constexpr float kTouch = 0.06F;
+constexpr float kAboveSoles = 0.3F;
+
+bool IsPressedIntoRock(Node& monster) {
+  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
+  const Transform toWorld = monster.WorldTransform();
+  for (const SpriteShape& shape :
+       Sprite(fmt::format("mon_{}", static_cast<int>(monster.Get<Monster>()->id))).Shapes("collider")) {
+    for (const Vec2 point : shape.points) {
+      if (point.y > -kAboveSoles && Physics::OverlapCircle(toWorld * point, kTouch, kRock)) return true;
+    }
+  }
+  return false;
+}
+
+struct Sweep {
+  const char* name;
+  int monster;
+  // How long the player holds toward the monster, in seconds.
+  float hold;
+};
+
+class SweepGallery : public testing::TestWithParam<Sweep> {};
+
+TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
+  const Sweep sweep = GetParam();
+  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(sweep.monster, kLowerLeftSlot)}.Options();
+  options.player->playerLevel = kFirstStageLevel;
+  GameDriver game(options);
+  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  ClawController& claw = *Garden().clawController;
+  Node& monster = *Garden().monstersGOs.at(kLowerLeftSlot);
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] {
+    return claw.holderRB->Position().y < -Ravine::maxClawDistancePerStage[0] + 0.5F &&
+           claw.holderRB->Velocity().y > -0.3F;
+  }));
+
+  float turned = 0;
+  bool pressed = false;
+  const auto watch = [&] {
+    game.Step();
+    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
+    pressed |= IsPressedIntoRock(monster);
+  };
+  // The left half of the screen.
+  game.Press(Screen::size * Vec2(0.25F, 0.55F));
+  for (float held = 0; held < sweep.hold; held += 1.F / 60) watch();
+  game.Screenshot(fmt::format("claw_sweep_{}", sweep.name));
+  game.Release();
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap(kClawButton); }, 2));
+  game.Tap(kClawButton);
+  while (claw.clawState == ClawState::Grabbing) watch();
+  EXPECT_LT(turned, kTipped) << "It was tipped over";
+  EXPECT_FALSE(pressed) << "It was pressed into the rock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, SweepGallery,
+                         testing::Values(Sweep{"shy_plant_short", 3, 2}, Sweep{"shy_plant_long", 3, 2.8F},
+                                         Sweep{"baby_egg_long", 2, 3.2F}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Close {
+  const char* name;
+  int monster;
+  // Where the claw comes down, from the monster's spot.
+  float aim;
+};
+
+class CloseGallery : public testing::TestWithParam<Close> {};
+
+TEST_P(CloseGallery, LeavesTheMonsterStandingAndHasItAtTheLift) {
+  const Close close = GetParam();
+  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(close.monster, kRightSlot)}.Options();
+  options.player->playerLevel = kFirstStageLevel;
+  GameDriver game(options);
+  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  ClawController& claw = *Garden().clawController;
+  Node& monster = *Garden().monstersGOs.at(kRightSlot);
+  const float x = Ravine::spawnSpots.at(kRightSlot).x + close.aim;
+  // The right half of the screen, until the hovering claw is over that spot.
+  game.Press(Screen::size * Vec2(0.75F, 0.55F));
+  ASSERT_TRUE(game.RunUntil([&] { return claw.holderRB->Position().x > x; }, 5));
+  game.Release();
+  game.Run(0.3F);
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] { return claw.monsterGrabbed && game.CanTap(kClawButton); }));
+  game.Tap(kClawButton);
+
+  float turned = 0;
+  bool pressed = false;
+  for (int frame = 0; claw.clawState == ClawState::Grabbing; ++frame) {
+    game.Step();
+    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
+    pressed |= IsPressedIntoRock(monster);
+    if (frame == 60) game.Screenshot(fmt::format("claw_close_{}", close.name));
+  }
+  EXPECT_LT(turned, kTipped) << "It was tipped over";
+  EXPECT_FALSE(pressed) << "It was pressed into the rock";
+  EXPECT_TRUE(claw.monsterGrabbed) << "It was not in the claw at the lift";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claw, CloseGallery,
+                         testing::Values(Close{"shy_plant", 3, 0}, Close{"shy_plant_by_the_tip", 3, -0.4F}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace yumblet
