@@ -28,7 +28,8 @@ struct Heights {
 
 // A new firefly comes within this many seconds, and a garden starts with fewer than a hundred divided by it.
 constexpr float kExplosiveSeedRate = 10;
-constexpr Heights kFireflyHeights{-9, 1.5F};
+// Fireflies cross every stage, from just above the floor to just under the finish line.
+constexpr Heights kFireflyHeights{-27, 1.5F};
 
 constexpr Ravine::PerStage<Heights> kSpiritHeights = {{{-7, 1.5F}, {-17, -10}, {-27, -20}}};
 // For one, two and three open stages: the percentages of spirits that lie no deeper than each stage.
