@@ -15,8 +15,10 @@
 namespace yumblet {
 namespace {
 
-constexpr float kExplosionForce = 2500;
-constexpr float kExplosionRadius = 2.6F;
+// A blast jolts the claw aside by about half a unit: enough to loosen a weak hold, not to throw the drone onto rock
+// that it was clear of. A monster in the grips gets a push like a mild struggle.
+constexpr float kExplosionForce = 2200;
+constexpr float kExplosionRadius = 2.4F;
 
 void ShowExplosion(Vec2 at) {
   PlayBurst({.sprite = "firefly_blast", .burst = 1, .lifetime = 0.35F, .speed = 0, .size = 0.9F, .endSize = 2.4F}, at);
@@ -76,6 +78,7 @@ void Explosive::OnCollisionEnter(const Collision& /*collision*/) {
   node.Get<Collider>()->Destroy();
   std::exchange(rb_, nullptr)->Destroy();
 
+  trail->StopEmitting();
   ShowExplosion(node.position);
   Animate(node).Scale(0, 0.9F);
   Invoke(Seconds(1), [&node] { node.Destroy(); });
@@ -101,13 +104,27 @@ void BuildFirefly(Node& root) {
   body.freezeRotation = true;
   root.Add<TargetJoint>().frequency = 0.6F;
   AddSolid(root, picture, Layers::kFirefly);
-  root.Add<Explosive>();
+  Explosive& explosive = root.Add<Explosive>();
 
+  // The sparks that it trails, so that its way across the ravine shows on every backdrop while it is still far off.
+  const ParticleSettings trail{.sprite = "spark",
+                               .colors = {Color::Hex(0xffe66b), Color::Hex(0xff9a3c)},
+                               .rate = 14,
+                               .area = Vec2(0.3F),
+                               .lifetime = {0.5F, 0.9F},
+                               .speed = {0.1F, 0.3F},
+                               .size = {0.1F, 0.2F},
+                               .endSize = 0.2F,
+                               .staysBehind = true,
+                               .playsOnStart = true};
+  explosive.trail = AddParticles(root, "Trail", trail, Depth::kDrifters);
   Node& glow = AddPicture(root, "firefly_glow", Vec2(0), Depth::kDrifters).GetNode();
   Node& wings = AddPicture(root, "firefly_wing", picture.Point("wing"), Depth::kDrifters).GetNode();
   AddPicture(root, picture, Vec2(0), Depth::kDrifters);
+  // The light throbs and its ring turns: a thing that moves catches the eye before it comes near.
   root.Add<Animator>().AddState("fly", {[&glow, &wings](float t) {
-                                  glow.scale = Vec2(1 + 0.15F * Wave(t, 1.2F));
+                                  glow.scale = Vec2(1 + 0.2F * Wave(t, 1.6F));
+                                  glow.rotation = 40 * t;
                                   wings.scale.y = 0.75F + 0.25F * Wave(t, 11);
                                 }});
 }

@@ -5,13 +5,18 @@
 
 namespace yumblet {
 
-// A firefly. It wobbles across the ravine, and blows the claw and the monsters near it away when the claw touches it.
+class ParticleSystem;
+
+// A firefly. It wobbles across the ravine in a throbbing light, and jolts the claw and the monsters near it when the
+// claw touches it.
 class Explosive : public Component, public ContactListener {
  public:
   // Fireflies come and go this far from the middle, outside the view.
   static constexpr float kSideX = 5.6F;
 
   static inline int TotalInstances = 0;
+
+  Ref<ParticleSystem> trail;
 
  private:
   void Awake() override;

@@ -28,9 +28,13 @@ struct Heights {
 
 // A new firefly comes within this many seconds, and a garden starts with fewer than a hundred divided by it.
 constexpr float kExplosiveSeedRate = 10;
-constexpr Heights kFireflyHeights{-9, 1.5F};
+// Fireflies cross every stage, from just above the floor to just under the finish line.
+constexpr Heights kFireflyHeights{-27, 1.5F};
 
-constexpr Ravine::PerStage<Heights> kSpiritHeights = {{{-7, 1.5F}, {-17, -10}, {-27, -20}}};
+// Spirits hover in the open air at the top of each stage, above its ledges, where every lift from the stage passes and
+// can be steered to one: a spirit calms only what is in the claw, so one that lies in a ledge's pocket, or in the
+// middle where the claw comes down, is lost. The first stage's lie between the cliff tops and the finish line.
+constexpr Ravine::PerStage<Heights> kSpiritHeights = {{{-1.5F, 2.2F}, {-13, -10}, {-23, -20}}};
 // For one, two and three open stages: the percentages of spirits that lie no deeper than each stage.
 constexpr Ravine::PerStage<Ravine::PerStage<int>> kSpiritShares = {{{100, 100, 100}, {66, 100, 100}, {50, 83, 100}}};
 constexpr int kMaxSpiritDraws = 30;
