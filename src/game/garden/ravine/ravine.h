@@ -13,7 +13,7 @@ using PerStage = std::array<T, Constants::TOTAL_STAGES_IN_GARDEN>;
 
 // How far below height 0 the camera and the claw may go while that stage is the deepest open one.
 inline constexpr PerStage<float> maxFollowDistancePerStage = {6.4F, 16, 25.6F};
-inline constexpr PerStage<float> maxClawDistancePerStage = {9, 18, 28.6F};
+inline constexpr PerStage<float> maxClawDistancePerStage = {8.4F, 18, 28.6F};
 // The heights of the mist over a locked second and third stage.
 inline constexpr std::array<float, 2> mistPosition = {-12.3F, -21};
 // Where the middle of each slot's monster is put, on its ledge. No rock hangs over a slot lower than a claw needs to

@@ -26,18 +26,24 @@ constexpr Color kUnseen = kWhite.WithAlpha(0);
 }  // namespace
 
 void GardenBanner::Show(std::string message, bool showStar) {
+  // A banner that is still up, as the countdown's is from one second to the next, keeps its panel and only sweeps
+  // the new words in: a panel that opened anew would stand empty while they came.
+  const bool isUp = GetNode().IsActive() && background->color.a >= 1;
   KillTweens();
   GetNode().SetActive(true);
-  background->color = kUnseen;
-  background->GetNode().scale = {0, 1};
+  if (!isUp) {
+    background->color = kUnseen;
+    background->GetNode().scale = {0, 1};
+  }
   Animate(background).Fade(1, kFadeSeconds);
   Animate(background->GetNode()).Scale(1, kFadeSeconds);
 
   text->text = std::move(message);
   text->color = kUnseen;
   text->GetNode().position.x = -kSweep;
-  Animate(text).Fade(1, kFadeSeconds).SetDelay(0.2F);
-  Animate(text->GetNode()).LocalMoveX(0, kFadeSeconds).SetDelay(0.2F);
+  // The words come in with the panel, so that it is never seen empty.
+  Animate(text).Fade(1, kFadeSeconds);
+  Animate(text->GetNode()).LocalMoveX(0, kFadeSeconds);
 
   hasStar_ = showStar;
   star->scale = Vec2(0);

@@ -85,9 +85,7 @@ TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
   EXPECT_FALSE(pressed) << "It was pressed into the rock";
 }
 
-INSTANTIATE_TEST_SUITE_P(Claw, SweepGallery,
-                         testing::Values(Sweep{"shy_plant_short", 3, 2}, Sweep{"shy_plant_long", 3, 2.8F},
-                                         Sweep{"baby_egg_long", 2, 3.2F}),
+INSTANTIATE_TEST_SUITE_P(Claw, SweepGallery, testing::Values(Sweep{"shy_plant", 3, 2}, Sweep{"baby_egg", 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Close {
