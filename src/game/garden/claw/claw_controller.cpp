@@ -113,6 +113,7 @@ void ClawController::BeginGrab() {
 }
 
 void ClawController::OnGrabTimer() {
+  if (clawState != ClawState::Grabbing) return;
   Lift();
   if (!IsInControlTutorial()) return;
   TriggerTutorial("claw_lifted");
