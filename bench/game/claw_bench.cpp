@@ -91,12 +91,14 @@ Outcomes InChildProcesses(int count, const std::function<Outcome(int)>& play) {
   return outcomes;
 }
 
-// On the way down, before the grips close, a monster below its spot was pushed off its ledge by the claw. Those that
-// fly do not fall, and the storm cloud's leaps away from the claw are its own.
+// On the way down, or while the grips close and the claw holds still, a monster below its spot was pushed off its
+// ledge by the claw: a grip that squeezes it over the edge shoves it as surely as an arm that sinks beside it, and a
+// monster shoved just before the grab would otherwise fall unseen. Once the claw rises, a monster that falls has
+// slipped from it. Those that fly do not fall, and the storm cloud's leaps away from the claw are its own.
 bool IsMonsterOffItsLedge() {
   const GardenSceneController& garden = Garden();
   const ClawController* const claw = garden.clawController.Get();
-  if (!claw || claw->clawState != ClawState::Dropping) return false;
+  if (!claw || (claw->clawState != ClawState::Dropping && claw->clawState != ClawState::Grabbing)) return false;
   for (size_t slot = 0; slot < garden.monstersGOs.size(); ++slot) {
     const Node* const monster = garden.monstersGOs.at(slot).Get();
     if (monster && !monster->Get<Monster>()->isFlying &&
