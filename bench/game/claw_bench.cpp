@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <thread>
@@ -218,11 +219,18 @@ double PercentCaught(const Outcomes& outcomes, std::optional<int> monster = {}) 
   return 100 * caught / tried;
 }
 
-// Each monster counts the same, however often it was tried.
+// Each monster counts the same, however often it was tried. A short run may not reach every monster: those that were
+// not tried are left out, rather than making the whole figure meaningless.
 double PercentOverAllMonsters(const Outcomes& outcomes) {
   double sum = 0;
-  for (const int monster : Monsters()) sum += PercentCaught(outcomes, monster);
-  return sum / static_cast<double>(Monsters().size());
+  int tried = 0;
+  for (const int monster : Monsters()) {
+    if (std::ranges::none_of(outcomes, [monster](const Outcome& outcome) { return outcome.monster == monster; }))
+      continue;
+    sum += PercentCaught(outcomes, monster);
+    ++tried;
+  }
+  return sum / tried;
 }
 
 using Rates = std::array<std::array<double, kRarities>, kClaws.size()>;
