@@ -42,11 +42,8 @@ constexpr int kRarities = 4;
 // left the view.
 constexpr float kOffLedge = 1.5F;
 constexpr float kOutOfView = 0.05F;
-// A monster turned further than this lies on its side, and rock this near a point of its outline above its soles
-// touches it.
+// A monster turned further than this lies on its side.
 constexpr float kTipped = 45;
-constexpr float kTouch = 0.06F;
-constexpr float kAboveSoles = 0.3F;
 
 enum class Bot { Careful, Person };
 constexpr float kIdleSeconds = 600;
@@ -116,15 +113,7 @@ bool IsMonsterTippedOrPinned(ClawController& claw, Node& monster) {
   const Rigidbody* const rb = monster.Get<Rigidbody>();
   if (!body || !rb || !body->Bounds().Overlaps(claw.Bounds())) return false;
   if (std::abs(std::remainder(rb->Rotation(), 360.F)) > kTipped) return true;
-  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
-  const Transform toWorld = monster.WorldTransform();
-  for (const SpriteShape& shape :
-       Sprite(fmt::format("mon_{}", static_cast<int>(monster.Get<Monster>()->id))).Shapes("collider")) {
-    for (const Vec2 point : shape.points) {
-      if (point.y > -kAboveSoles && Physics::OverlapCircle(toWorld * point, kTouch, kRock)) return true;
-    }
-  }
-  return false;
+  return IsPressedIntoRock(monster);
 }
 
 bool IsAnyMonsterTippedOrPinned() {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/sprite.h"
 #include "engine/physics/physics.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/ravine/layers.h"
+#include "game/monsters/monster.h"
 #include "support/game/garden_steps.h"
 
 namespace yumblet {
@@ -45,6 +47,20 @@ bool IsAnythingInsideRock() {
   const GardenSceneController& garden = Garden();
   if (std::ranges::any_of(garden.monstersGOs, IsInsideRock, &Ref<Node>::Get)) return true;
   return garden.clawController && std::ranges::any_of(garden.clawController->GetNode().Children(), IsInsideRock);
+}
+
+bool IsPressedIntoRock(Node& monster) {
+  constexpr float kTouch = 0.06F;
+  constexpr float kAboveSoles = 0.3F;
+  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
+  const Transform toWorld = monster.WorldTransform();
+  for (const SpriteShape& shape :
+       Sprite(fmt::format("mon_{}", static_cast<int>(monster.Get<Monster>()->id))).Shapes("collider")) {
+    for (const Vec2 point : shape.points) {
+      if (point.y > -kAboveSoles && Physics::OverlapCircle(toWorld * point, kTouch, kRock)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace yumblet

@@ -29,5 +29,8 @@ struct CatchTrial {
 
 // Watches for what physics must never do. Tells whether the middle of any monster or part of the claw is inside rock.
 bool IsAnythingInsideRock();
+// Tells whether rock touches the monster's side or top, as it does when the monster is pressed against rock or lies on
+// its side: a point of its outline above its soles is within a hair of rock.
+bool IsPressedIntoRock(Node& monster);
 
 }  // namespace yumblet

@@ -26,21 +26,6 @@ constexpr int kFirstStageLevel = 6;
 constexpr int kLowerLeftSlot = 2;
 constexpr int kRightSlot = 0;
 constexpr float kTipped = 45;
-// Rock this near a point of its outline above its soles touches its side or top.
-constexpr float kTouch = 0.06F;
-constexpr float kAboveSoles = 0.3F;
-
-bool IsPressedIntoRock(Node& monster) {
-  constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
-  const Transform toWorld = monster.WorldTransform();
-  for (const SpriteShape& shape :
-       Sprite(fmt::format("mon_{}", static_cast<int>(monster.Get<Monster>()->id))).Shapes("collider")) {
-    for (const Vec2 point : shape.points) {
-      if (point.y > -kAboveSoles && Physics::OverlapCircle(toWorld * point, kTouch, kRock)) return true;
-    }
-  }
-  return false;
-}
 
 struct Sweep {
   const char* name;
