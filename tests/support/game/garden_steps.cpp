@@ -77,6 +77,11 @@ bool BootIntoGarden(GameDriver& game) {
          AwaitGarden(game);
 }
 
+bool StartAttempt(GameDriver& game) {
+  return BootIntoGarden(game) && game.Tap(kClawButton) &&
+         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
+}
+
 void SwipeStage(GameDriver& game, bool deeper) {
   const Vec2 travel{0, deeper ? 150 : -150};
   game.Swipe(Screen::size / 2.F - travel, Screen::size / 2.F + travel);

@@ -20,6 +20,8 @@ LocalData DeliveredTo(const PlayerData& player);
 bool AwaitGarden(GameDriver& game);
 // Boots, and takes the short cut to the own garden.
 bool BootIntoGarden(GameDriver& game);
+// Boots into the own garden and taps the claw button, until the attempt has started with the claw hovering.
+bool StartAttempt(GameDriver& game);
 // To the next stage down or up, and until the camera rests.
 void SwipeStage(GameDriver& game, bool deeper);
 

@@ -30,17 +30,11 @@ namespace {
 
 using testing::Contains;
 
-constexpr const char* kButton = "Claw Trigger Button";
 // Its struggles are too weak to matter.
 constexpr int kMeekMonster = 5;
 
 ClawController& Claw() { return *Garden().clawController; }
 Monster& MonsterIn(int slot) { return *Garden().monstersGOs.at(slot)->Get<Monster>(); }
-
-bool StartAttempt(GameDriver& game) {
-  return BootIntoGarden(game) && game.Tap(kButton) &&
-         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
-}
 
 // Two of the claw's parts that a monster may overlap: the grab area between the grips, and a grip.
 Collider& ClawPart(int part) {
@@ -144,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Claw, ALiftFailsOnlyOnceTheLastMonsterHasLeft) {
   GameDriver game(CatchTrial{.monsters = {kMeekMonster, 0, -1, -1, -1, -1}}.Options());
   ASSERT_TRUE(StartAttempt(game));
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   game.Run(1.2F);
-  ASSERT_TRUE(game.Tap(kButton));
+  ASSERT_TRUE(game.Tap(kClawButton));
   ASSERT_TRUE(game.RunUntil([] { return Claw().clawState == ClawState::Lifting; }, 3));
   Deliver(0, 0, true);
   Deliver(1, 0, true);
@@ -289,12 +283,12 @@ TEST_P(DepthGallery, NoButtonCoversTheClawAtTheBottom) {
   GameDriver game(options);
   ASSERT_TRUE(StartAttempt(game));
   ASSERT_EQ(Garden().availableStages, stages);
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   // "2" of the countdown: it has rested for three seconds.
   ASSERT_TRUE(game.RunUntil([] { return Garden().countdown->text->text == "2"; }, 60));
   game.Run(0.4F);
   const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
-  for (const char* button : {kButton, "Left Button", "Right Button"}) {
+  for (const char* button : {kClawButton, "Left Button", "Right Button"}) {
     const Node* const node = Garden().uiCanvas->Find(button);
     ASSERT_TRUE(node && node->IsActiveInHierarchy()) << button;
     const Rect covered = Placement::Of(*node).VisibleRect();
@@ -314,7 +308,7 @@ class StageBanner : public testing::TestWithParam<Screen> {};
 TEST_P(StageBanner, LeavesTheDroppingClawClear) {
   GameDriver game(On(CatchTrial(), GetParam()));
   ASSERT_TRUE(StartAttempt(game));
-  ASSERT_TRUE(game.Tap(kButton));
+  ASSERT_TRUE(game.Tap(kClawButton));
   for (int frame = 0; frame < 90; ++frame) {
     game.Step();
     const Rect claw = Camera::Main()->WorldToScreenTransform().Bounds(Claw().Bounds());
@@ -335,10 +329,10 @@ TEST_P(EmptyLiftGallery, SaysWhetherTimeRanOut) {
   options.player->playerLevel = 6;
   GameDriver game(options);
   ASSERT_TRUE(StartAttempt(game));
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   if (!waits) {
     game.Run(1.2F);
-    ASSERT_TRUE(game.Tap(kButton));
+    ASSERT_TRUE(game.Tap(kClawButton));
     game.Run(0.6F);
     Shoot(game, "grabbing_empty", screen);
   }

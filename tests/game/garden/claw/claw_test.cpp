@@ -28,18 +28,12 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr const char* kButton = "Claw Trigger Button";
 // Its struggles are too weak to matter.
 constexpr int kMeekMonster = 5;
 
 ClawController& Claw() { return *Garden().clawController; }
 Vec2 ClawPosition() { return Claw().holderRB->Position(); }
 Monster& MonsterIn(int slot) { return *Garden().monstersGOs.at(slot)->Get<Monster>(); }
-
-bool StartAttempt(GameDriver& game) {
-  return BootIntoGarden(game) && game.Tap(kButton) &&
-         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
-}
 
 class EverySpot : public testing::TestWithParam<int> {};
 
@@ -69,7 +63,7 @@ TEST(Claw, LeftAloneItStopsAtTheOpenDepthCountsDownAndFails) {
   options.player->playerLevel = 6;
   GameDriver game(options);
   ASSERT_TRUE(StartAttempt(game));
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Stage 1"); }, 1));
   SoundSpy sounds;
   ASSERT_TRUE(game.RunUntil([&] { return game.IsTextShowing("Time's up!"); }));
@@ -100,7 +94,7 @@ TEST(Claw, TheButtonsSteerWithinTheViewAndOnlyTheDashIsAGesture) {
   }
   SwipeStage(game, false);
   EXPECT_EQ(Claw().clawState, ClawState::Idle);
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   SwipeStage(game, false);
   EXPECT_LT(Claw().holderRB->Velocity().y, -2.5);
   SwipeStage(game, true);
@@ -117,20 +111,20 @@ TEST(Claw, TheDropTheGrabAndTheLiftKeepTheirTimesAndForces) {
   const float neutral = claw.holderRB->constantForce.y;
   const auto force = [&claw] { return claw.holderRB->constantForce.y; };
 
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   EXPECT_EQ(claw.clawState, ClawState::Dropping);
   EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed);
   EXPECT_EQ(Garden().clawTriggerIcon->sprite->name, "lift_icon");
   game.Swipe(Screen::size / 2.F + Vec2(0, 75), Screen::size / 2.F - Vec2(0, 75));
   EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed - 200) << "The dash";
   game.Run(0.6F);
-  EXPECT_FALSE(game.IsShowing(kButton));
+  EXPECT_FALSE(game.IsShowing(kClawButton));
   game.Run(0.3F);
-  EXPECT_TRUE(game.IsShowing(kButton));
+  EXPECT_TRUE(game.IsShowing(kClawButton));
   game.Run(0.3F);
   EXPECT_FLOAT_EQ(force(), neutral - claw.dropSpeed) << "The dash is over";
 
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   EXPECT_EQ(claw.clawState, ClawState::Grabbing);
   EXPECT_FLOAT_EQ(force(), neutral);
   game.Run(1.9F);
@@ -170,8 +164,8 @@ TEST_P(Drags, DownwardOnesDiveAndHoldsSteer) {
   options.screen = drag.screen;
   GameDriver game(options);
   ASSERT_TRUE(StartAttempt(game));
-  game.Tap(kButton);
-  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap(kButton); }));
+  game.Tap(kClawButton);
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanTap(kClawButton); }));
   const float sinking = Claw().holderRB->constantForce.y;
   const float startX = ClawPosition().x;
 
@@ -207,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                          .seconds = 0.3F,
                          .restBeforeLifting = 0.25F,
                          .dives = true},
-                    Drag{.name = "OntoTheCatchButton", .endsOn = kButton, .way = {0, -120}, .dives = true},
+                    Drag{.name = "OntoTheCatchButton", .endsOn = kClawButton, .way = {0, -120}, .dives = true},
                     Drag{.name = "OnASmallScreen",
                          .from = {0.3F, 0.5F},
                          .way = {0, -60},
@@ -235,7 +229,7 @@ TEST(Claw, GesturesAloneDropAndGrab) {
   SwipeStage(game, false);
   EXPECT_EQ(Claw().clawState, ClawState::Dropping);
   game.Run(1);
-  EXPECT_FALSE(game.IsShowing(kButton) || game.IsShowing("Left Button"));
+  EXPECT_FALSE(game.IsShowing(kClawButton) || game.IsShowing("Left Button"));
   SwipeStage(game, true);
   EXPECT_EQ(Claw().clawState, ClawState::Grabbing);
 }
@@ -255,7 +249,7 @@ TEST(Claw, LeavingInTheMiddleOfALiftEndsTheSlowMotion) {
   game.Press(Screen::size * Vec2(0.25F, 0.5F));
   ASSERT_TRUE(game.RunUntil([] { return ClawPosition().x < -1.7; }));
   game.Release();
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   ASSERT_TRUE(game.RunUntil([] { return Time::scale < 0.9; }));
   ASSERT_TRUE(game.GoTo(SceneID::HomeScene));
   EXPECT_EQ(Time::scale, 1);
@@ -288,7 +282,7 @@ TEST(Obstacles, ASpiritCalmsTheMonstersAndAFireflyBlowsTheClawAway) {
   EXPECT_FALSE(Claw().isCalmingActive);
   EXPECT_EQ(Scenes::Find("energy_spirit"), nullptr);
 
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   Templates::Instantiate("firefly").position = ClawPosition() + Vec2(0.8F, 0);
   game.Run(1.2F);
   EXPECT_LT(ClawPosition().x, -0.3);
@@ -326,7 +320,7 @@ TEST(Monsters, TheCloudTeleportsFromABadAimAndNeverIntoRock) {
   GameDriver game(CatchTrial{.monsters = CatchTrial::Only(19, 1)}.Options());
   ASSERT_TRUE(StartAttempt(game));
   MonsterIn(1).GetNode().position = {1.1F, 1.5F};
-  game.Tap(kButton);
+  game.Tap(kClawButton);
   ASSERT_TRUE(game.RunUntil([] { return MonsterIn(1).GetNode().scale.y == 0; }, 4));
   const Vec2 from = MonsterIn(1).rb->Position();
   ASSERT_TRUE(game.RunUntil([] { return MonsterIn(1).GetNode().scale.y > 0; }, 2));

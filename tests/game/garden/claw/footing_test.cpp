@@ -27,6 +27,25 @@ constexpr int kLowerLeftSlot = 2;
 constexpr int kRightSlot = 0;
 constexpr float kTipped = 45;
 
+GameDriverOptions FirstStageWith(int monster, int slot) {
+  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(monster, slot)}.Options();
+  options.player->playerLevel = kFirstStageLevel;
+  return options;
+}
+
+// Steps the game, and keeps what befell the monster's footing meanwhile.
+struct Footing {
+  Node& monster;
+  float turned = 0;
+  bool pressed = false;
+
+  void Step(GameDriver& game) {
+    game.Step();
+    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
+    pressed |= IsPressedIntoRock(monster);
+  }
+};
+
 struct Sweep {
   const char* name;
   int monster;
@@ -38,11 +57,8 @@ class SweepGallery : public testing::TestWithParam<Sweep> {};
 
 TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
   const Sweep sweep = GetParam();
-  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(sweep.monster, kLowerLeftSlot)}.Options();
-  options.player->playerLevel = kFirstStageLevel;
-  GameDriver game(options);
-  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
-  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  GameDriver game(FirstStageWith(sweep.monster, kLowerLeftSlot));
+  ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = *Garden().clawController;
   Node& monster = *Garden().monstersGOs.at(kLowerLeftSlot);
   game.Tap(kClawButton);
@@ -51,23 +67,17 @@ TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
            claw.holderRB->Velocity().y > -0.3F;
   }));
 
-  float turned = 0;
-  bool pressed = false;
-  const auto watch = [&] {
-    game.Step();
-    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
-    pressed |= IsPressedIntoRock(monster);
-  };
+  Footing footing{monster};
   // The left half of the screen.
   game.Press(Screen::size * Vec2(0.25F, 0.55F));
-  for (float held = 0; held < sweep.hold; held += 1.F / 60) watch();
+  for (float held = 0; held < sweep.hold; held += 1.F / 60) footing.Step(game);
   game.Screenshot(fmt::format("claw_sweep_{}", sweep.name));
   game.Release();
   ASSERT_TRUE(game.RunUntil([&] { return game.CanTap(kClawButton); }, 2));
   game.Tap(kClawButton);
-  while (claw.clawState == ClawState::Grabbing) watch();
-  EXPECT_LT(turned, kTipped) << "It was tipped over";
-  EXPECT_FALSE(pressed) << "It was pressed into the rock";
+  while (claw.clawState == ClawState::Grabbing) footing.Step(game);
+  EXPECT_LT(footing.turned, kTipped) << "It was tipped over";
+  EXPECT_FALSE(footing.pressed) << "It was pressed into the rock";
 }
 
 INSTANTIATE_TEST_SUITE_P(Claw, SweepGallery, testing::Values(Sweep{"shy_plant", 3, 2}, Sweep{"baby_egg", 2, 2}),
@@ -84,11 +94,8 @@ class CloseGallery : public testing::TestWithParam<Close> {};
 
 TEST_P(CloseGallery, LeavesTheMonsterStandingAndHasItAtTheLift) {
   const Close close = GetParam();
-  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(close.monster, kRightSlot)}.Options();
-  options.player->playerLevel = kFirstStageLevel;
-  GameDriver game(options);
-  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
-  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  GameDriver game(FirstStageWith(close.monster, kRightSlot));
+  ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = *Garden().clawController;
   Node& monster = *Garden().monstersGOs.at(kRightSlot);
   const float x = Ravine::spawnSpots.at(kRightSlot).x + close.aim;
@@ -101,16 +108,13 @@ TEST_P(CloseGallery, LeavesTheMonsterStandingAndHasItAtTheLift) {
   ASSERT_TRUE(game.RunUntil([&] { return claw.monsterGrabbed && game.CanTap(kClawButton); }));
   game.Tap(kClawButton);
 
-  float turned = 0;
-  bool pressed = false;
+  Footing footing{monster};
   for (int frame = 0; claw.clawState == ClawState::Grabbing; ++frame) {
-    game.Step();
-    turned = std::max(turned, std::abs(std::remainder(monster.Get<Rigidbody>()->Rotation(), 360.F)));
-    pressed |= IsPressedIntoRock(monster);
+    footing.Step(game);
     if (frame == 60) game.Screenshot(fmt::format("claw_close_{}", close.name));
   }
-  EXPECT_LT(turned, kTipped) << "It was tipped over";
-  EXPECT_FALSE(pressed) << "It was pressed into the rock";
+  EXPECT_LT(footing.turned, kTipped) << "It was tipped over";
+  EXPECT_FALSE(footing.pressed) << "It was pressed into the rock";
   EXPECT_TRUE(claw.monsterGrabbed) << "It was not in the claw at the lift";
 }
 

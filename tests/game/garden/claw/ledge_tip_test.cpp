@@ -27,11 +27,6 @@ constexpr float kSlowestSinking = 1;
 
 ClawController& Claw() { return *Garden().clawController; }
 
-bool StartAttempt(GameDriver& game) {
-  return BootIntoGarden(game) && game.Tap(kClawButton) &&
-         game.RunUntil([] { return Garden().gameState == GardenGameState::Started; });
-}
-
 // The top of the rock that hangs over that place, or the garden's top when there is none.
 float TopOfLedgeAbove(Vec2 place) {
   constexpr float kStep = 0.05F;

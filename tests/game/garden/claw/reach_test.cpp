@@ -66,8 +66,7 @@ class StraightDown : public testing::TestWithParam<Approach> {};
 TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   const auto [slot, aim] = GetParam();
   GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, slot)}.Options());
-  ASSERT_TRUE(BootIntoGarden(game) && game.Tap(kClawButton));
-  ASSERT_TRUE(game.RunUntil([] { return Garden().gameState == GardenGameState::Started; }));
+  ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = *Garden().clawController;
   Node& monster = *Garden().monstersGOs.at(slot);
   const Vec2 spot = Ravine::spawnSpots.at(slot);
