@@ -51,8 +51,10 @@ constexpr AngleLimits kShoulderRange{-3, 19};
 constexpr AngleLimits kKneeRange{-10, 11};
 constexpr float kGrabbingGripPower = 30;
 constexpr float kGripFriction = 0.4F;
-// From the holder: a monster that reaches into this is in the claw.
-constexpr Rect kGrabArea{{-0.25F, -1.4F}, {0.25F, -0.5F}};
+// From the holder: a monster that reaches into this is in the claw. It begins well above the open grips' tips, so that
+// by the time a monster is seen to be in, its middle is up between the tips: grips that close at once then take it
+// round its middle, where if it were seen at their tips they would squeeze its top and push it out below.
+constexpr Rect kGrabArea{{-0.25F, -1.1F}, {0.25F, -0.5F}};
 
 // Rights the holder, which every bump and struggle tilts.
 class Gyro : public Component {

@@ -1,6 +1,6 @@
 // Every slot's monster can be caught by a claw that comes straight down on it, aimed no better than a person aims: no
-// ledge hangs over it lower than the claw needs to fly in over it, and the claw's arms neither tip it over nor push it
-// off its ledge on the way down.
+// ledge hangs over it lower than the claw needs to fly in over it, the claw's arms neither tip it over nor push it off
+// its ledge on the way down, and grips closed the moment the claw shows it is in take it up with them.
 
 #include <gmock/gmock.h>
 
@@ -27,6 +27,8 @@ constexpr float kSinksWhileFlyingIn = 2.2F;
 // A monster turned further than this has been tipped over, and one this far below its spot has been pushed off.
 constexpr float kTipped = 35;
 constexpr float kOffItsSpot = 0.5F;
+// Long enough into the lift for the claw to have risen well clear of the ledge.
+constexpr float kIntoTheLift = 1.5F;
 // How finely the room above a monster is searched for rock.
 constexpr float kProbe = 0.05F;
 
@@ -98,6 +100,10 @@ TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "The claw has not got it";
   EXPECT_LT(turned, kTipped) << "It was tipped over";
   EXPECT_GT(lowest, spot.y - kOffItsSpot) << "It was pushed off its ledge";
+  // Closed the moment the monster was seen to be in, the grips took it round its middle, and it rises with them.
+  game.Run(kIntoTheLift);
+  EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "It was left behind";
+  EXPECT_GT(monster.position.y, spot.y + 1) << "It was left behind";
 }
 
 std::vector<Approach> EveryApproach() {
