@@ -11,9 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <span>
 #include <thread>
 
+#include "engine/game_time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -38,14 +42,13 @@ namespace {
 constexpr std::array kClaws{"normal", "super", "ultra", "master"};
 constexpr std::array kRarityNames{"Common", "Uncommon", "Rare", "Legendary"};
 constexpr int kRarities = 4;
-// A monster this far below its spot has left its ledge, and the drone's body this far past the edge of the view has
-// left the view.
-constexpr float kOffLedge = 1.5F;
+// The drone's body this far past the edge of the view has left the view.
 constexpr float kOutOfView = 0.05F;
 // A monster turned further than this lies on its side.
 constexpr float kTipped = 45;
 
 enum class Bot { Careful, Person };
+constexpr std::array kBotNames{"careful", "person-like"};
 constexpr float kIdleSeconds = 600;
 
 int attemptsPerCell = 100;
@@ -62,6 +65,12 @@ struct Outcome {
   double seconds = 0;
   int monster = 0;
   int monstersLost = 0;
+  // Who played what, and how a monster came off its ledge, for the runs in which one did.
+  int claw = 0;
+  Bot bot = Bot::Careful;
+  int slot = 0;
+  uint64_t seed = 0;
+  std::array<char, 8192> story{};
 };
 using Outcomes = std::vector<Outcome>;
 
@@ -89,22 +98,59 @@ Outcomes InChildProcesses(int count, const std::function<Outcome(int)>& play) {
   return outcomes;
 }
 
-// On the way down, or while the grips close and the claw holds still, a monster below its spot was pushed off its
-// ledge by the claw: a grip that squeezes it over the edge shoves it as surely as an arm that sinks beside it, and a
-// monster shoved just before the grab would otherwise fall unseen. Once the claw rises, a monster that falls has
-// slipped from it. Those that fly do not fall, and the storm cloud's leaps away from the claw are its own.
-bool IsMonsterOffItsLedge() {
-  const GardenSceneController& garden = Garden();
-  const ClawController* const claw = garden.clawController.Get();
-  if (!claw || (claw->clawState != ClawState::Dropping && claw->clawState != ClawState::Grabbing)) return false;
-  for (size_t slot = 0; slot < garden.monstersGOs.size(); ++slot) {
-    const Node* const monster = garden.monstersGOs.at(slot).Get();
-    if (monster && !monster->Get<Monster>()->isFlying &&
-        monster->position.y < Ravine::spawnSpots.at(slot).y - kOffLedge)
-      return true;
+// What the claw and the monsters did lately, told when a monster has come off its ledge.
+class Diary {
+ public:
+  void Look() {
+    const GardenSceneController& garden = Garden();
+    const ClawController* const claw = garden.clawController.Get();
+    if (!claw) return;
+    if (claw->clawState == ClawState::Grabbing && grabbedAt_ < 0) grabbedAt_ = Time::Now();
+    const Rigidbody& holder = *claw->holderRB;
+    const char state = "IDGL"[static_cast<int>(claw->clawState)];
+    std::string line = fmt::format("{:7.2f} {} holder ({:5.2f} {:6.2f}) v ({:5.2f} {:5.2f}) {:5.1f} grips", Time::Now(),
+                                   state, holder.Position().x, holder.Position().y, holder.Velocity().x,
+                                   holder.Velocity().y, holder.Rotation());
+    for (const auto* grips : {&claw->leftGrips, &claw->rightGrips}) {
+      for (const Ref<HingeJoint>& grip : *grips) line += fmt::format(" {:5.1f}", grip->Angle());
+    }
+    for (const Ref<Node>& node : garden.monstersGOs) {
+      if (!node) continue;
+      const Rigidbody& rb = *node->Get<Rigidbody>();
+      line += fmt::format(" | {} {} ({:5.2f} {:6.2f}) v ({:5.2f} {:5.2f}) {:6.1f}", node->Get<Monster>()->spawnIdx,
+                          "IPS"[static_cast<int>(node->Get<Monster>()->state)], rb.Position().x, rb.Position().y,
+                          rb.Velocity().x, rb.Velocity().y, std::remainder(rb.Rotation(), 360.F));
+    }
+    for (const std::string& touch : std::exchange(touches_, {})) line += " " + touch;
+    lines_.push_back(std::move(line));
+    if (lines_.size() > kLines) lines_.pop_front();
   }
-  return false;
-}
+
+  void Touched(std::string touch) { touches_.push_back(std::move(touch)); }
+
+  void Tell(std::span<char> story) const {
+    std::string text = grabbedAt_ < 0 ? std::string("before the grab\n") : fmt::format("grab at {:.2f}\n", grabbedAt_);
+    for (const std::string& line : lines_) text += line + "\n";
+    const size_t size = std::min(text.size(), story.size() - 1);
+    std::copy_n(text.end() - static_cast<std::ptrdiff_t>(size), size, story.begin());
+  }
+
+ private:
+  static constexpr size_t kLines = 44;
+  std::deque<std::string> lines_;
+  std::vector<std::string> touches_;
+  double grabbedAt_ = -1;
+};
+
+Diary diary;
+
+// Tells the diary which part of the claw a monster bumps into, and how hard.
+class TouchWatcher : public Component, public ContactListener {
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.other.GetNode().tag != kClawTag) return;
+    diary.Touched(fmt::format("[{:.2f} {} {:.1f}]", Time::Now(), collision.other.GetNode().name, collision.impulse));
+  }
+};
 
 // On the way down, before the grips close, the claw is at a monster and has turned it over, or pressed it against
 // rock, so that rock touches the monster's side or top.
@@ -144,11 +190,21 @@ bool HasClawLeftTheView() {
   return false;
 }
 
-// Nothing is fast enough to cross a ledge between two looks.
+// Nothing is fast enough to cross a ledge between two looks. A monster that came off its ledge on the way down, or
+// while the grips closed, was pushed off it by the claw: a grip that squeezes it over the edge shoves it as surely as
+// an arm that sinks beside it, and a monster shoved just before the grab would otherwise fall unseen. Those that fly do
+// not fall, and the storm cloud's leaps away from the claw are its own.
 void Watch(Outcome& outcome) {
   if (Time::FrameCount() % 3 != 0) return;
+  for (const Ref<Node>& monster : Garden().monstersGOs) {
+    if (monster && !monster->Get<TouchWatcher>()) monster->Add<TouchWatcher>();
+  }
+  diary.Look();
   outcome.wentThroughRock |= IsAnythingInsideRock();
-  outcome.pushedOffLedge |= IsMonsterOffItsLedge();
+  if (!outcome.pushedOffLedge && MonsterOffItsLedge()) {
+    outcome.pushedOffLedge = true;
+    diary.Tell(outcome.story);
+  }
   outcome.tippedOrPinned |= IsAnyMonsterTippedOrPinned();
   outcome.leftTheView |= HasClawLeftTheView();
 }
@@ -193,6 +249,10 @@ Outcomes Attempts(int count, const std::vector<int>& monsters, CatchTrial trial,
     trial.seed = 1000 * monster + round + 1;
     Outcome outcome = Attempt(trial.Options(), kind);
     outcome.monster = monster;
+    outcome.claw = trial.claw;
+    outcome.bot = kind;
+    outcome.slot = slot;
+    outcome.seed = trial.seed;
     return outcome;
   });
 }
@@ -311,6 +371,17 @@ Outcome StandBy(int round) {
   return outcome;
 }
 
+// Every run that pushed a monster off, with the last two seconds of it: time, state, the holder and the grips,
+// then for each monster its slot, state, place, speed and tilt, and the parts of the claw that it bumped.
+void TellPushes() {
+  for (const Outcome& outcome : everything) {
+    if (!outcome.pushedOffLedge) continue;
+    fmt::print("Pushed off: {} claw, {} bot, slot {}, monster {}, seed {}\n{}\n", kClaws.at(outcome.claw),
+               kBotNames.at(static_cast<int>(outcome.bot)), outcome.slot, outcome.monster, outcome.seed,
+               outcome.story.data());
+  }
+}
+
 void MeasureSoundness(Report& report) {
   int lost = 0;
   for (const Outcome& outcome : InChildProcesses(static_cast<int>(Monsters().size()), StandBy))
@@ -322,6 +393,7 @@ void MeasureSoundness(Report& report) {
                 std::ranges::count(everything, true, &Outcome::wentThroughRock), 0);
   report.AtMost("runs in which the claw pushed a monster off its ledge",
                 std::ranges::count(everything, true, &Outcome::pushedOffLedge), 0);
+  TellPushes();
   report.Note("runs in which the claw tipped a monster over or pinned it against rock",
               static_cast<double>(std::ranges::count(everything, true, &Outcome::tippedOrPinned)));
   report.AtMost("runs in which the drone's body left the view",

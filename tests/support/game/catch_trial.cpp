@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/ravine/layers.h"
+#include "game/garden/ravine/ravine.h"
 #include "game/monsters/monster.h"
 #include "support/game/garden_steps.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // A tap on this reminder opens the garden.
 constexpr int kNewMonstersNotification = 3;
+// A monster this far below its spot has left its ledge.
+constexpr float kOffLedge = 1.5F;
 
 bool IsInsideRock(const Node* node) {
   constexpr LayerMask kRock = MaskOf(Layers::kCliff) | MaskOf(Layers::kWall);
@@ -61,6 +64,19 @@ bool IsPressedIntoRock(Node& monster) {
     }
   }
   return false;
+}
+
+std::optional<size_t> MonsterOffItsLedge() {
+  const GardenSceneController& garden = Garden();
+  const ClawController* const claw = garden.clawController.Get();
+  if (!claw || (claw->clawState != ClawState::Dropping && claw->clawState != ClawState::Grabbing)) return {};
+  for (size_t slot = 0; slot < garden.monstersGOs.size(); ++slot) {
+    const Node* const monster = garden.monstersGOs.at(slot).Get();
+    if (monster && !monster->Get<Monster>()->isFlying &&
+        monster->position.y < Ravine::spawnSpots.at(slot).y - kOffLedge)
+      return slot;
+  }
+  return {};
 }
 
 }  // namespace yumblet

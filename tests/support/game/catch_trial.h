@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/core/constants.h"
 #include "game/monsters/monster_id.h"
@@ -32,5 +33,8 @@ bool IsAnythingInsideRock();
 // Tells whether rock touches the monster's side or top, as it does when the monster is pressed against rock or lies on
 // its side: a point of its outline above its soles is within a hair of rock.
 bool IsPressedIntoRock(Node& monster);
+// On the way down, or while the grips close and the claw holds still, a monster that walks has come well below its
+// spot: the slot of the first such monster. Once the claw rises, a monster that falls has slipped from it.
+std::optional<size_t> MonsterOffItsLedge();
 
 }  // namespace yumblet
