@@ -105,6 +105,7 @@ GardenGameState PersonBot::Attempt(std::optional<int> slot) {
   slot_ = slot;
   phase_ = Phase::Waiting;
   hasPressedStart_ = false;
+  hasSeenRise_ = false;
   memory_.clear();
   monsterLastSeen_.reset();
   coastGuess_ = random_.Range(kCoastGuessFrom, kCoastGuessTo);
@@ -233,8 +234,13 @@ void PersonBot::Sink(const Glimpse& seen) {
   SteerTo(seen, ClearOfRock(wanted, seen, lowest, seen.claw.max.y), tolerance);
 }
 
+// While the grips close, the claw holds still, and so does the finger: the rock beside the grips is the rock that the
+// monster stands on, which is no more in the way now than it was on the way down. It steers clear of rock once it sees
+// the claw rise.
 void PersonBot::Rise(const Glimpse& seen) {
   if (!seen.isClawSeen) return Hold(0);
+  hasSeenRise_ = hasSeenRise_ || SeenVelocity().y > kStill;
+  if (!hasSeenRise_) return Hold(0);
   const float x = seen.body.Center().x;
   SteerTo(seen, ClearOfRock(x, seen, seen.claw.min.y, seen.claw.max.y + kLookAhead), 0.2F);
 }

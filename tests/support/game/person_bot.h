@@ -16,8 +16,8 @@ class SpriteRenderer;
 // Plays catch attempts as a person does, by touches alone, knowing only what the screen shows: where the claw's, the
 // monster's and the rocks' pictures are drawn, and whether the catch button is there to press. It takes in the picture
 // a human's reaction time late, judges the middle of the monster by eye, learns no more of the claw's coasting than a
-// person does, and presses to close when it sees the monster between the grips, a little early or late. It plays no
-// tutorial: give it a garden that is ready.
+// person does, and presses to close when it sees the monster between the grips, a little early or late. Then it keeps
+// its finger still until it sees the claw rise. It plays no tutorial: give it a garden that is ready.
 class PersonBot {
  public:
   // The seed varies the person's eye and hand, and nothing of the game.
@@ -84,6 +84,8 @@ class PersonBot {
   std::optional<Rect> monsterLastSeen_;
   Phase phase_ = Phase::Waiting;
   bool hasPressedStart_ = false;
+  // It has seen the claw rise since it closed it.
+  bool hasSeenRise_ = false;
   int heldSide_ = 0;
   double nextActAllowed_ = 0;
   double releaseAt_ = 0;
