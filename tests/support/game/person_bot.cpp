@@ -32,8 +32,10 @@ constexpr float kPatience = 6;
 // The shortest tap of a finger, and the claw's speed that it expects before it has seen it move.
 constexpr float kShortestTap = 0.06F;
 constexpr float kFirstSpeedGuess = 1;
-// It takes a claw as still when its picture creeps slower than this, in units a second.
+// It takes a claw as still when its picture creeps slower than this, in units a second, and as lifting when it rises
+// faster than this: the jolt of a monster's hop between the grips is not the lift.
 constexpr float kStill = 0.3F;
+constexpr float kRising = 1;
 // Its eye for what it remembers of the claw's motion.
 constexpr double kMotionWindow = 0.1;
 constexpr double kMemorySeconds = 1;
@@ -239,7 +241,7 @@ void PersonBot::Sink(const Glimpse& seen) {
 // the claw rise.
 void PersonBot::Rise(const Glimpse& seen) {
   if (!seen.isClawSeen) return Hold(0);
-  hasSeenRise_ = hasSeenRise_ || SeenVelocity().y > kStill;
+  hasSeenRise_ = hasSeenRise_ || SeenVelocity().y > kRising;
   if (!hasSeenRise_) return Hold(0);
   const float x = seen.body.Center().x;
   SteerTo(seen, ClearOfRock(x, seen, seen.claw.min.y, seen.claw.max.y + kLookAhead), 0.2F);

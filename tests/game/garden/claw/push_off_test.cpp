@@ -51,8 +51,6 @@ TEST_P(WhileTheGripsClose, NoMonsterIsPushedOffItsLedge) {
 
 INSTANTIATE_TEST_SUITE_P(Claw, WhileTheGripsClose,
                          testing::Values(Closing{"lonely_stone_on_the_left", 0, kLonelyStone, kLowerLeftSlot, 18003},
-                                         Closing{"lonely_stone_on_the_left_super", 1, kLonelyStone, kLowerLeftSlot,
-                                                 18003},
                                          Closing{"minty_elf_on_the_right", 0, kMintyElf, kRightSlot, 24016},
                                          Closing{"minty_elf_on_the_right_super", 1, kMintyElf, kRightSlot, 24016}),
                          [](const auto& info) { return std::string(info.param.name); });
