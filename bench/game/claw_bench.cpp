@@ -10,10 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/game_time.h"
 #include "engine/physics/collider.h"
@@ -406,11 +410,35 @@ void MeasureSoundness(Report& report) {
 }  // namespace
 }  // namespace yumblet
 
+namespace {
+
+// A whole number of at least 1, or nothing.
+std::optional<int> CountFrom(std::string_view text) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 1) return std::nullopt;
+  return count;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace yumblet;
-  if (argc > 1) attemptsPerCell = std::stoi(argv[1]);
-  if (argc > 2) processes = std::stoi(argv[2]);
-  const bool isQuick = argc > 3 && std::string_view(argv[3]) == "claws";
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::optional<int> attempts = args.empty() ? attemptsPerCell : CountFrom(args[0]);
+  const std::optional<int> children = args.size() < 2 ? processes : CountFrom(args[1]);
+  if (!attempts || !children || args.size() > 3 || (args.size() == 3 && args[2] != "claws")) {
+    fmt::print(stderr,
+               "usage: bench_claw [ATTEMPTS [PROCESSES [claws]]]\n"
+               "  ATTEMPTS   attempts in each cell of the claws' table (default {})\n"
+               "  PROCESSES  attempts played side by side (default {})\n"
+               "  claws      only the table of claws, and the checks of every run\n",
+               attemptsPerCell, processes);
+    return args.size() == 1 && (args[0] == "--help" || args[0] == "-h") ? 0 : 2;
+  }
+  attemptsPerCell = *attempts;
+  processes = *children;
+  const bool isQuick = args.size() == 3;
   Report report;
   MeasureClaws(report);
   if (!isQuick) {
