@@ -47,6 +47,8 @@ class EngineDriver {
   void Press(Vec2 screenPosition);
   void MoveFinger(Vec2 screenPosition);
   void Release();
+  // Whether the finger was pressed and is not lifted yet.
+  bool IsFingerDown() const { return isFingerDown_; }
   // Presses and moves steadily, and keeps the finger down.
   void Drag(Vec2 from, Vec2 to, float seconds);
   // Presses, moves steadily and lifts while still moving.
@@ -86,6 +88,7 @@ class EngineDriver {
   // Opened for the first picture.
   std::shared_ptr<Offscreen> offscreen_;
   Vec2 fingerAt_{0};
+  bool isFingerDown_ = false;
 };
 
 }  // namespace yumblet

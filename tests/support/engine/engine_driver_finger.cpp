@@ -68,6 +68,7 @@ bool EngineDriver::Press(std::string_view name) {
 
 void EngineDriver::Press(Vec2 screenPosition) {
   Input::FeedFingerDown(fingerAt_ = screenPosition);
+  isFingerDown_ = true;
   Step();
 }
 
@@ -78,6 +79,7 @@ void EngineDriver::MoveFinger(Vec2 screenPosition) {
 
 void EngineDriver::Release() {
   Input::FeedFingerUp(fingerAt_);
+  isFingerDown_ = false;
   Step();
 }
 

@@ -1,6 +1,6 @@
-// The person-like player, who closes the claw on a monster that has hopped in panic to the brink of its ledge, leaves
-// the monster on the ledge while the grips close. It used to steer the claw away from the rock at once, as if the claw
-// were already rising, and the arm on the ledge's side swept the monster over the edge.
+// The person-like player, who closes the claw on a monster that has hopped in panic to the brink of its ledge, keeps
+// its finger still while the grips close, and leaves the monster on the ledge. It used to steer the claw away from the
+// rock at once, as if the claw were already rising, and the arm on the ledge's side swept the monster over the edge.
 
 #include <gmock/gmock.h>
 
@@ -38,14 +38,18 @@ TEST_P(WhileTheGripsClose, NoMonsterIsPushedOffItsLedge) {
   ASSERT_TRUE(game.Boot());
   PersonBot person(game, closing.seed * 7919 + 17);
   bool wasGrabbing = false;
+  bool steeredWhileClosing = false;
   std::optional<size_t> pushed;
   person.onMove = [&] {
     const ClawController* const claw = Garden().clawController.Get();
-    wasGrabbing |= claw && claw->clawState == ClawState::Grabbing;
+    const bool isGrabbing = claw && claw->clawState == ClawState::Grabbing;
+    wasGrabbing |= isGrabbing;
+    steeredWhileClosing |= isGrabbing && game.IsFingerDown();
     if (!pushed) pushed = MonsterOffItsLedge();
   };
   person.Attempt();
   EXPECT_TRUE(wasGrabbing) << "The claw never closed";
+  EXPECT_FALSE(steeredWhileClosing) << "It steered while the grips closed";
   EXPECT_FALSE(pushed) << "The monster was pushed off its ledge";
 }
 
