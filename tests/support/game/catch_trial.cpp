@@ -32,6 +32,10 @@ CatchTrial::Slots CatchTrial::Only(int monster, int slot) {
   return slots;
 }
 
+GameDriverOptions CatchTrial::Alone(int monster, int slot) {
+  return CatchTrial{.monsters = Only(monster, slot)}.Options();
+}
+
 GameDriverOptions CatchTrial::Options() const {
   PlayerData player = VeteranPlayer();
   player.playerLevel = Constants::UNLOCK_STAGE_3_LVL;

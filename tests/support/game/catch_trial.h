@@ -15,6 +15,8 @@ struct CatchTrial {
 
   // That monster alone in that slot.
   static Slots Only(int monster, int slot);
+  // A driver that boots into a garden with that monster alone in that slot, and the rest as by default.
+  static GameDriverOptions Alone(int monster, int slot);
 
   // For a driver that boots straight into this garden.
   GameDriverOptions Options() const;

@@ -7,7 +7,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
-#include "engine/screen.h"
 #include "game/data/tutorial_data.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/ravine/layers.h"
@@ -152,7 +151,7 @@ void ClawBot::Hold(int side) {
   // The finger lifts before it changes sides, since sliding across would be a swipe.
   if (std::exchange(heldSide_, 0) != 0) return game_.Release();
   heldSide_ = side;
-  game_.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+  game_.Press(SteeringHalf(side));
 }
 
 void ClawBot::TapButton() {

@@ -47,6 +47,8 @@ LocalData DeliveredTo(const PlayerData& player) {
   return {.lastSpawnedMonstersSlotIds = {player.monstersInGardenIds.begin(), player.monstersInGardenIds.end()}};
 }
 
+Vec2 SteeringHalf(int side) { return Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F); }
+
 double PlayOutAttempt(const std::function<void()>& act) {
   constexpr double kPatienceSeconds = 180;
   const double start = Time::Now();

@@ -10,6 +10,9 @@ namespace yumblet {
 
 // The button that starts an attempt, drops the claw and closes its grips.
 inline constexpr const char* kClawButton = "Claw Trigger Button";
+// Where a finger holds to steer the claw: the middle of the screen's half on that side (-1 for the left, 1 for the
+// right).
+Vec2 SteeringHalf(int side);
 
 // Throws outside the garden.
 GardenSceneController& Garden();

@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/screen.h"
 #include "game/garden/claw/claw_controller.h"
 #include "support/game/garden_steps.h"
 
@@ -322,7 +321,7 @@ void PersonBot::Hold(int side) {
   }
   heldSide_ = side;
   NewReaction();
-  game_.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+  game_.Press(SteeringHalf(side));
 }
 
 bool PersonBot::PressButton() {

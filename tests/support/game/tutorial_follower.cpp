@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/screen.h"
 #include "game/data/tutorial_data.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "support/game/garden_steps.h"
 
 namespace yumblet {
 namespace {
@@ -85,7 +85,7 @@ void LessonSteering::operator()() {
   if (side == held_) return;
   Lift();
   held_ = side;
-  if (side != 0) game_.Press(Screen::size * Vec2(0.5F + 0.25F * static_cast<float>(side), 0.55F));
+  if (side != 0) game_.Press(SteeringHalf(side));
 }
 
 void LessonSteering::Lift() {

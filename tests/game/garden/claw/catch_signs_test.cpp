@@ -361,7 +361,7 @@ class ContactGallery : public testing::TestWithParam<int> {};
 
 // Whatever its size and shape, the monster that comes into the claw has the ring round it, over it and the claw.
 TEST_P(ContactGallery, TheRingOpensRoundTheMonster) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(GetParam(), 0)}.Options());
+  GameDriver game(CatchTrial::Alone(GetParam(), 0));
   ASSERT_TRUE(BootIntoGarden(game));
   int framesSince = -1;
   ClawBot bot(game);

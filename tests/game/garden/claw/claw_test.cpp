@@ -38,7 +38,7 @@ Monster& MonsterIn(int slot) { return *Garden().monstersGOs.at(slot)->Get<Monste
 class EverySpot : public testing::TestWithParam<int> {};
 
 TEST_P(EverySpot, CanBeReachedAndLeftWithoutTouchingRock) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, GetParam())}.Options());
+  GameDriver game(CatchTrial::Alone(kMeekMonster, GetParam()));
   ASSERT_TRUE(BootIntoGarden(game));
   SoundSpy sounds;
   EXPECT_EQ(ClawBot(game).Attempt(), GardenGameState::Succeed);
@@ -53,7 +53,7 @@ TEST(Claw, ANewPlayerMakesTheFirstCatch) {
 }
 
 TEST(Claw, APlayerWhoSeesOnlyTheScreenAndReactsLateCatchesAMeekMonster) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  GameDriver game(CatchTrial::Alone(kMeekMonster, 1));
   ASSERT_TRUE(BootIntoGarden(game));
   EXPECT_EQ(PersonBot(game, 1).Attempt(), GardenGameState::Succeed);
 }
@@ -235,7 +235,7 @@ TEST(Claw, GesturesAloneDropAndGrab) {
 }
 
 TEST(Claw, OnlyTheGripsHoldAMonsterAndAHighEscapeIsTeasedInSlowMotion) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  GameDriver game(CatchTrial::Alone(kMeekMonster, 1));
   ASSERT_TRUE(BootIntoGarden(game));
   SoundSpy sounds;
   EXPECT_EQ(AttemptWith(game, 0.8F, [] { Claw().Release(); }), GardenGameState::Failed);
@@ -244,7 +244,7 @@ TEST(Claw, OnlyTheGripsHoldAMonsterAndAHighEscapeIsTeasedInSlowMotion) {
 }
 
 TEST(Claw, LeavingInTheMiddleOfALiftEndsTheSlowMotion) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kMeekMonster, 1)}.Options());
+  GameDriver game(CatchTrial::Alone(kMeekMonster, 1));
   ASSERT_TRUE(StartAttempt(game));
   game.Press(Screen::size * Vec2(0.25F, 0.5F));
   ASSERT_TRUE(game.RunUntil([] { return ClawPosition().x < -1.7; }));
@@ -317,7 +317,7 @@ TEST(Obstacles, ASpiritThatFindsNoFreePlaceIsLeftOut) {
 }
 
 TEST(Monsters, TheCloudTeleportsFromABadAimAndNeverIntoRock) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(19, 1)}.Options());
+  GameDriver game(CatchTrial::Alone(19, 1));
   ASSERT_TRUE(StartAttempt(game));
   MonsterIn(1).GetNode().position = {1.1F, 1.5F};
   game.Tap(kClawButton);

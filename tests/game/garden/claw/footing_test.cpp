@@ -9,7 +9,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/screen.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
@@ -28,7 +27,7 @@ constexpr int kRightSlot = 0;
 constexpr float kTipped = 45;
 
 GameDriverOptions FirstStageWith(int monster, int slot) {
-  GameDriverOptions options = CatchTrial{.monsters = CatchTrial::Only(monster, slot)}.Options();
+  GameDriverOptions options = CatchTrial::Alone(monster, slot);
   options.player->playerLevel = kFirstStageLevel;
   return options;
 }
@@ -69,7 +68,7 @@ TEST_P(SweepGallery, RocksTheMonsterButLeavesItStanding) {
 
   Footing footing{monster};
   // The left half of the screen.
-  game.Press(Screen::size * Vec2(0.25F, 0.55F));
+  game.Press(SteeringHalf(-1));
   for (float held = 0; held < sweep.hold; held += 1.F / 60) footing.Step(game);
   game.Screenshot(fmt::format("claw_sweep_{}", sweep.name));
   game.Release();
@@ -100,7 +99,7 @@ TEST_P(CloseGallery, LeavesTheMonsterStandingAndHasItAtTheLift) {
   Node& monster = *Garden().monstersGOs.at(kRightSlot);
   const float x = Ravine::spawnSpots.at(kRightSlot).x + close.aim;
   // The right half of the screen, until the hovering claw is over that spot.
-  game.Press(Screen::size * Vec2(0.75F, 0.55F));
+  game.Press(SteeringHalf(1));
   ASSERT_TRUE(game.RunUntil([&] { return claw.holderRB->Position().x > x; }, 5));
   game.Release();
   game.Run(0.3F);

@@ -7,7 +7,6 @@
 #include "engine/game_time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/screen.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
@@ -37,9 +36,6 @@ float TopOfLedgeAbove(Vec2 place) {
   return y;
 }
 
-// Holds the screen's half on that side (-1 for the left).
-void HoldSide(GameDriver& game, float side) { game.Press(Screen::size * Vec2(0.5F + 0.25F * side, 0.55F)); }
-
 struct SteeredIn {
   int slot;
   // How far the claw's lowest point has sunk below the top of the ledge over the monster when the finger holds the
@@ -51,14 +47,14 @@ class AgainstTheTip : public testing::TestWithParam<SteeredIn> {};
 
 TEST_P(AgainstTheTip, TheClawSlidesDownPastItToTheMonster) {
   const auto [slot, depth] = GetParam();
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, slot)}.Options());
+  GameDriver game(CatchTrial::Alone(kBabyEgg, slot));
   ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = Claw();
   const Vec2 spot = Ravine::spawnSpots.at(slot);
   const float top = TopOfLedgeAbove(spot);
   game.Tap(kClawButton);
   ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top - depth; }));
-  HoldSide(game, spot.x < 0 ? -1 : 1);
+  game.Press(SteeringHalf(spot.x < 0 ? -1 : 1));
 
   const float seconds = (top - depth - spot.y) / kSlowestSinking;
   float rest = 0;
@@ -94,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Ledges, AgainstTheTip, testing::ValuesIn(EveryLedgeOver
 });
 
 TEST(OverALedge, AClawSteeredOnToItsTopRestsThere) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, 2)}.Options());
+  GameDriver game(CatchTrial::Alone(kBabyEgg, 2));
   ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = Claw();
   const float top = TopOfLedgeAbove(Ravine::spawnSpots.at(2));
   game.Tap(kClawButton);
-  HoldSide(game, -1);
+  game.Press(SteeringHalf(-1));
   ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top + 0.2F; }));
   game.Run(2);
   const float restsAt = claw.holderRB->Position().y;
@@ -111,14 +107,14 @@ TEST(OverALedge, AClawSteeredOnToItsTopRestsThere) {
 
 // A burst of frames of the claw steered against the thin ledge over the egg, from just under the ledge's top.
 TEST(LedgeTipGallery, SteeredAgainstTheTipEarly) {
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, 2)}.Options());
+  GameDriver game(CatchTrial::Alone(kBabyEgg, 2));
   ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = Claw();
   const Vec2 spot = Ravine::spawnSpots.at(2);
   const float top = TopOfLedgeAbove(spot);
   game.Tap(kClawButton);
   ASSERT_TRUE(game.RunUntil([&] { return claw.Bounds().min.y < top - 0.45F; }));
-  HoldSide(game, -1);
+  game.Press(SteeringHalf(-1));
   for (int frame = 0; frame < 8; ++frame) {
     game.Screenshot(fmt::format("garden_ledge_tip_{}", frame));
     game.Run(0.4F);

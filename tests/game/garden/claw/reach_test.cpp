@@ -67,7 +67,7 @@ class StraightDown : public testing::TestWithParam<Approach> {};
 
 TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   const auto [slot, aim] = GetParam();
-  GameDriver game(CatchTrial{.monsters = CatchTrial::Only(kBabyEgg, slot)}.Options());
+  GameDriver game(CatchTrial::Alone(kBabyEgg, slot));
   ASSERT_TRUE(StartAttempt(game));
   ClawController& claw = *Garden().clawController;
   Node& monster = *Garden().monstersGOs.at(slot);
