@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,8 +74,10 @@ void ClawController::AnnounceStage() {
 void ClawController::WatchLift() const {
   const Vec2 at = holderRB->Position();
   if (at.y > kOutOfEarshot) propellerSound_.Stop();
-  const RaycastHit overhang = Physics::Raycast(at + Vec2(0, 2), {0, -1}, 1, MaskOf(Layers::kCliff));
-  gameController_->warningSign->SetActive(static_cast<bool>(overhang));
+  const bool isUnderRock = static_cast<bool>(Physics::Raycast(at + Vec2(0, 2), {0, -1}, 1, MaskOf(Layers::kOverhang)));
+  Node& sign = *gameController_->warningSign;
+  if (isUnderRock && !sign.IsActive()) Sound::Play("overhang_warning");
+  sign.SetActive(isUnderRock);
 }
 
 void ClawController::AddEnergy() {

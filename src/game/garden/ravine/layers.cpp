@@ -11,6 +11,7 @@ void Layers::Separate() {
   constexpr std::pair<int, LayerMask> kChoosy[] = {
       {kContainer, MaskOf(kMonster)},
       {kFinishLine, MaskOf(kMonster)},
+      {kOverhang, 0},
       {kFlyArea, 0},
       {kFirefly, MaskOf(kClaw)},
       {kSpirit, MaskOf(kClaw)},

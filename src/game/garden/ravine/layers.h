@@ -9,10 +9,13 @@ namespace Layers {
 
 // What a monster takes for ground when it looks before a hop or a dash.
 inline constexpr int kGround = 0;
+// The ledges and the floor.
+inline constexpr int kCliff = 5;
 inline constexpr int kContainer = 6;
 inline constexpr int kFinishLine = 7;
-// The ledges and the floor: the claw warns of them, and no spirit appears inside one.
-inline constexpr int kCliff = 8;
+// Unseen and met by nothing: the rock of each ledge and the air under it, which the rising claw warns of, and where no
+// spirit appears.
+inline constexpr int kOverhang = 8;
 inline constexpr int kMonster = 9;
 // The ravine's sides, which a propeller may brush unharmed.
 inline constexpr int kWall = 10;

@@ -55,7 +55,7 @@ Ravine::PerStage<int> DrawSpiritsPerStage() {
 std::optional<Vec2> DrawFreePlace(Heights heights) {
   for (int draw = 0; draw < kMaxSpiritDraws; ++draw) {
     const Vec2 place{Random().Range(-3.1F, 3.1F), heights.Draw()};
-    if (!Physics::OverlapCircle(place, 0.25F, MaskOf(Layers::kCliff))) return place;
+    if (!Physics::OverlapCircle(place, 0.25F, MaskOf(Layers::kOverhang))) return place;
   }
   return std::nullopt;
 }

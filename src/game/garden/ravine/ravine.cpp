@@ -50,6 +50,10 @@ constexpr float kWallFriction = 0.05F;
 // on top.
 constexpr float kClawOnRockFriction = 0.05F;
 constexpr float kFenceWidth = 1;
+// What the rising claw warns of: a ledge's rock, how far beside its tip the claw's arms still strike it, and how far
+// below it the claw rises in the time a player needs to see the sign and steer out from under it.
+constexpr float kOverhangReach = 0.7F;
+constexpr float kOverhangDepth = 2.5F;
 
 // An idle monster stays between these distances from the middle: where an open claw fits beside the cliff, and far
 // enough from the ledge's tip that a claw which comes down beside it pushes it along the ledge and not off it.
@@ -59,10 +63,20 @@ constexpr float kRoamTo = 2.45F;
 constexpr float kSpotHeight = 0.56F;
 constexpr float kFlyHeight = 0.7F;
 
-void AddRock(Node& ravine, const Sprite& sprite, Vec2 at, int layer) {
+Collider& AddRock(Node& ravine, const Sprite& sprite, Vec2 at, int layer) {
   Node& rock = AddPicture(ravine, sprite, at, Depth::kCliffs).GetNode();
   if (at.x > 0) rock.scale.x = -1;
-  AddSolid(rock, sprite, layer).friction = layer == Layers::kWall ? kWallFriction : kRockFriction;
+  Collider& solid = AddSolid(rock, sprite, layer);
+  solid.friction = layer == Layers::kWall ? kWallFriction : kRockFriction;
+  return solid;
+}
+
+void AddLedge(Node& ravine, const Sprite& sprite, Vec2 at) {
+  const Rect rock = AddRock(ravine, sprite, at, Layers::kCliff).Bounds();
+  const Rect overhang{rock.min - Vec2(kOverhangReach, kOverhangDepth), rock.max + Vec2(kOverhangReach, 0)};
+  Node& zone = ravine.AddChild("Overhang", overhang.Center());
+  zone.layer = Layers::kOverhang;
+  zone.Add<Collider>(Shape::Box(overhang.Size()));
 }
 
 // The turf's overhang is soft and its shape slopes inwards, so that a claw dropped near the side slides into the
@@ -99,7 +113,7 @@ Node& Ravine::Build(Node& sceneRoot) {
   BuildScenery(ravine);
   AddWalls(ravine, -kWallX);
   AddWalls(ravine, kWallX);
-  for (const auto& [sprite, at] : kLedges) AddRock(ravine, sprite, at, Layers::kCliff);
+  for (const auto& [sprite, at] : kLedges) AddLedge(ravine, sprite, at);
   for (const Vec2& spot : spawnSpots) AddRoamingRoom(ravine, spot, &spot == &spawnSpots.back());
   return BuildFinishLine(ravine);
 }

@@ -307,7 +307,7 @@ TEST(Obstacles, ASpiritThatFindsNoFreePlaceIsLeftOut) {
   ASSERT_TRUE(BootIntoGarden(game));
   // Rock from the top of the first stage to the bottom of the last.
   Node& rock = Node::Create("Rock Everywhere");
-  rock.layer = Layers::kCliff;
+  rock.layer = Layers::kOverhang;
   rock.Add<Collider>(Shape::Box({8, 30}, {0, -12.75F})).isTrigger = true;
   Garden().obstaclesGenerator->GenerateEnergies();
   game.Step();

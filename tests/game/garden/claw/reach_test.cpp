@@ -1,6 +1,7 @@
 // Every slot's monster can be caught by a claw that comes straight down on it, aimed no better than a person aims: no
 // ledge hangs over it lower than the claw needs to fly in over it, the claw's arms neither tip it over nor push it off
-// its ledge on the way down, and grips closed the moment the claw shows it is in take it up with them.
+// its ledge on the way down, and grips closed the moment the claw shows it is in take it up with them. On the way up,
+// the claw warns of rock over it in time to steer out from under it.
 
 #include <gmock/gmock.h>
 
@@ -10,9 +11,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/garden/claw/claw_controller.h"
+#include "game/garden/garden_scene_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/ravine.h"
 #include "game/monsters/monster.h"
+#include "support/engine/sound_spy.h"
 #include "support/game/catch_trial.h"
 #include "support/game/garden_steps.h"
 
@@ -31,6 +34,9 @@ constexpr float kOffItsSpot = 0.5F;
 constexpr float kIntoTheLift = 1.5F;
 // How finely the room above a monster is searched for rock.
 constexpr float kProbe = 0.05F;
+// The rising claw's warning comes while the rock is still this far above it: more than a second at its pace, for a
+// player to see the sign and to steer out.
+constexpr float kRoomToSteerOut = 2;
 
 // The x of the side of the ravine at that height: the cliffs are smooth and upright, so they steer the claw along them.
 float Wall(float y, float side) {
@@ -105,6 +111,50 @@ TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "It was left behind";
   EXPECT_GT(monster.position.y, spot.y + 1) << "It was left behind";
 }
+
+struct Lift {
+  int slot;
+  bool isUnderRock;
+};
+
+class StraightUp : public testing::TestWithParam<Lift> {};
+
+TEST_P(StraightUp, WarnsOfRockOverheadInTimeToSteerOut) {
+  const auto [slot, isUnderRock] = GetParam();
+  GameDriver game(CatchTrial::Alone(kBabyEgg, slot));
+  ASSERT_TRUE(StartAttempt(game));
+  ClawController& claw = *Garden().clawController;
+  const Vec2 spot = Ravine::spawnSpots.at(slot);
+  const Vec2 holder = claw.holderRB->Position();
+  const Rect open = claw.Bounds();
+  game.Tap(kClawButton);
+  game.Step();
+  PutClaw(claw, {spot.x, spot.y + kSinksWhileFlyingIn + holder.y - open.min.y});
+  SoundSpy sounds;
+  std::optional<float> roomAtSign;
+  // It closes when the monster is in, and then the finger rests while the claw rises until the attempt ends.
+  for (int frame = 0; frame < 20 * 60 && Garden().gameState == GardenGameState::Started; ++frame) {
+    if (claw.clawState == ClawState::Dropping && claw.monsterGrabbed && game.CanTap(kClawButton)) game.Tap(kClawButton);
+    game.Step();
+    if (roomAtSign || !Garden().warningSign->IsActive()) continue;
+    const Rect now = claw.Bounds();
+    const RaycastHit rock = Physics::Raycast({now.Center().x, now.max.y}, {0, 1}, 20, MaskOf(Layers::kCliff));
+    roomAtSign = rock ? rock.point.y - now.max.y : INFINITY;
+  }
+  ASSERT_NE(Garden().gameState, GardenGameState::Started) << "The attempt did not end";
+  if (isUnderRock) {
+    ASSERT_TRUE(roomAtSign) << "No warning";
+    EXPECT_GT(*roomAtSign, kRoomToSteerOut) << "Too late to steer out";
+    EXPECT_THAT(sounds.Take(), testing::Contains("overhang_warning"));
+  } else {
+    EXPECT_FALSE(roomAtSign) << "A warning with nothing overhead, " << *roomAtSign << " below rock";
+    EXPECT_THAT(sounds.Take(), testing::Not(testing::Contains("overhang_warning")));
+  }
+}
+
+// The right ledge of the first stage has open sky above it; the lower left ledge lies under the upper one.
+INSTANTIATE_TEST_SUITE_P(FirstStage, StraightUp, testing::Values(Lift{0, false}, Lift{2, true}),
+                         [](const auto& info) { return fmt::format("slot_{}", info.param.slot); });
 
 std::vector<Approach> EveryApproach() {
   std::vector<Approach> approaches;
