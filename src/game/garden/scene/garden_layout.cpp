@@ -15,6 +15,7 @@
 #include "game/garden/ravine/ravine.h"
 #include "game/garden/scene/garden_banner.h"
 #include "game/garden/scene/garden_view.h"
+#include "game/monsters/monster.h"
 #include "game/services/debug_tap_area.h"
 #include "game/ui/widgets/camera_fit_screen.h"
 #include "platform/kit/kit.h"
@@ -37,6 +38,8 @@ struct CameraRig {
 constexpr CameraRig kFollowRig{"Follow Camera", 6.4F, {0, -0.6F}, {1, 0.8F}};
 constexpr CameraRig kCloseUpRig{"Close-up Camera", 3.4F, {0, 0.3F}, {0.2F, 0.2F}};
 constexpr float kBlendSeconds = 0.5F;
+// A monster this little below the claw is the one the player aims at, and as much in sight as the claw.
+constexpr float kAimReach = 1.5F;
 
 // Of the two, the one added later is shown while both are on.
 FollowCamera& AddFollowCamera(Node& root, CameraDirector& director, const CameraRig& rig) {
@@ -48,6 +51,19 @@ FollowCamera& AddFollowCamera(Node& root, CameraDirector& director, const Camera
   camera.damping = rig.damping;
   director.cameras.emplace_back(camera);
   return camera;
+}
+
+// What a banner must not cover: the claw, what it holds, and a monster that it is about to close on or has just missed.
+std::optional<Rect> ClawAndItsAim(const GardenSceneController& garden) {
+  if (!garden.clawController) return std::nullopt;
+  Rect clear = garden.clawController->Bounds();
+  const Rect below{clear.min - Vec2(0, kAimReach), clear.max};
+  for (const Ref<Node>& monster : garden.monstersGOs) {
+    if (!monster || !monster->IsActive()) continue;
+    const std::optional<Rect> body = monster->Get<Monster>()->SolidBounds();
+    if (body && body->Overlaps(below)) clear = clear.Union(*body);
+  }
+  return clear;
 }
 
 void BuildCameras(Node& root, GardenSceneController& garden) {
@@ -66,10 +82,7 @@ void BuildCameras(Node& root, GardenSceneController& garden) {
   garden.countdown = BuildBanner(node, "Countdown", 150, 96);
   garden.bigText = BuildBanner(node, "Big Text", 600, 84);
   for (GardenBanner* banner : {&*garden.countdown, &*garden.bigText}) {
-    banner->keepClearOf = [garden = Ref(garden)]() -> std::optional<Rect> {
-      if (!garden || !garden->clawController) return std::nullopt;
-      return garden->clawController->Bounds();
-    };
+    banner->keepClearOf = [garden = Ref(garden)] { return garden ? ClawAndItsAim(*garden) : std::nullopt; };
     banner->closeUp = [garden = Ref(garden)] {
       const Camera* const camera = Camera::Main();
       const bool isKnown = garden && camera && garden->normalCamOrthographicSize > 0;

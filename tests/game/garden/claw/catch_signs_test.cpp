@@ -191,6 +191,25 @@ TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
   EXPECT_LT(heightInView(), 0) << "Low again when there is no room anywhere";
 }
 
+// "Grabbing.." comes as the grips close: the player looks to see whether they have the monster under them.
+TEST(Claw, ABannerLeavesInSightTheMonsterThatTheClawClosesOn) {
+  GameDriver game(CatchTrial().Options());
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kClawButton);
+  game.Run(3);
+  ASSERT_EQ(Claw().clawState, ClawState::Dropping);
+  Node& aim = MonsterIn(0).GetNode();
+  aim.SetWorldPosition(Claw().Bounds().min + Vec2(0.4F, -1));
+  aim.Get<Rigidbody>()->SetVelocity(Vec2(0));
+  Garden().ShowBigText("Grabbing..", false);
+  game.Step();
+  // Its panel is 1.3 high in the world.
+  const float height = Camera::Main()->GetNode().WorldPosition().y + Garden().bigText->GetNode().position.y;
+  const Rect monster = MonsterIn(0).SolidBounds().value();
+  EXPECT_TRUE(monster.min.y > height + 0.65F || monster.max.y < height - 0.65F)
+      << "At " << height << ", the monster from " << monster.min.y << " to " << monster.max.y;
+}
+
 struct Screen {
   const char* name;
   Vec2 size;
