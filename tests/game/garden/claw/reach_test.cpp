@@ -54,8 +54,12 @@ bool IsThereLedgeIn(const Rect& room) {
   return false;
 }
 
-// Moves the whole claw, each of its bodies alike, and stills it.
-void PutClaw(ClawController& claw, Vec2 holder) {
+// Drops the claw and moves it at once, each of its bodies alike, stilled, so that its middle is at x and its open
+// grips' tips at that height: from there it sinks straight down.
+void DropFrom(GameDriver& game, ClawController& claw, float x, float tips) {
+  const Vec2 holder{x, tips + claw.holderRB->Position().y - claw.Bounds().min.y};
+  game.Tap(kClawButton);
+  game.Step();
   const Vec2 by = holder - claw.holderRB->Position();
   for (Rigidbody* part : claw.GetNode().GetAllInChildren<Rigidbody>()) {
     part->GetNode().SetWorldPosition(part->GetNode().WorldPosition() + by);
@@ -71,7 +75,7 @@ struct Approach {
 
 class StraightDown : public testing::TestWithParam<Approach> {};
 
-TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
+TEST_P(StraightDown, ReachesTheMonsterLeavesItStandingAndWarnsOfRockAbove) {
   const auto [slot, aim] = GetParam();
   GameDriver game(CatchTrial::Alone(kBabyEgg, slot));
   ASSERT_TRUE(StartAttempt(game));
@@ -90,9 +94,7 @@ TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   const Rect room{{x - halfWidth, body.max.y + kProbe}, {x + halfWidth, tips + open.Size().y}};
   EXPECT_FALSE(IsThereLedgeIn(room)) << "A ledge hangs over the monster below " << room.max.y;
 
-  game.Tap(kClawButton);
-  game.Step();
-  PutClaw(claw, {x, tips + holder.y - open.min.y});
+  DropFrom(game, claw, x, tips);
   float turned = 0;
   float lowest = spot.y;
   // The player closes the claw as soon as it shows that the monster is in.
@@ -106,55 +108,37 @@ TEST_P(StraightDown, ReachesTheMonsterAndLeavesItStanding) {
   EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "The claw has not got it";
   EXPECT_LT(turned, kTipped) << "It was tipped over";
   EXPECT_GT(lowest, spot.y - kOffItsSpot) << "It was pushed off its ledge";
-  // Closed the moment the monster was seen to be in, the grips took it round its middle, and it rises with them.
+  // Rock straight over the rising claw, and over some of it.
+  const auto rockAbove = [&claw](float share) {
+    const Rect now = claw.Bounds();
+    const RaycastHit rock = Physics::Raycast({now.min.x + share * now.Size().x, now.max.y}, {0, 1},
+                                             Ravine::kFinishLineHeight - now.max.y, MaskOf(Layers::kCliff));
+    return rock ? std::optional(rock.point.y - now.max.y) : std::nullopt;
+  };
+  const bool isUnderRock = rockAbove(0.5F).has_value();
+  const bool isUnderSky = !isUnderRock && !rockAbove(0) && !rockAbove(1);
+  SoundSpy sounds;
+
+  // Closed the moment the monster was seen to be in, the grips took it round its middle, and it rises with them. The
+  // finger rests while it rises until the attempt ends.
   game.Run(kIntoTheLift);
   EXPECT_EQ(claw.monsterGrabbed.Get(), monster.Get<Monster>()) << "It was left behind";
   EXPECT_GT(monster.position.y, spot.y + 1) << "It was left behind";
-}
-
-struct Lift {
-  int slot;
-  bool isUnderRock;
-};
-
-class StraightUp : public testing::TestWithParam<Lift> {};
-
-TEST_P(StraightUp, WarnsOfRockOverheadInTimeToSteerOut) {
-  const auto [slot, isUnderRock] = GetParam();
-  GameDriver game(CatchTrial::Alone(kBabyEgg, slot));
-  ASSERT_TRUE(StartAttempt(game));
-  ClawController& claw = *Garden().clawController;
-  const Vec2 spot = Ravine::spawnSpots.at(slot);
-  const Vec2 holder = claw.holderRB->Position();
-  const Rect open = claw.Bounds();
-  game.Tap(kClawButton);
-  game.Step();
-  PutClaw(claw, {spot.x, spot.y + kSinksWhileFlyingIn + holder.y - open.min.y});
-  SoundSpy sounds;
   std::optional<float> roomAtSign;
-  // It closes when the monster is in, and then the finger rests while the claw rises until the attempt ends.
   for (int frame = 0; frame < 20 * 60 && Garden().gameState == GardenGameState::Started; ++frame) {
-    if (claw.clawState == ClawState::Dropping && claw.monsterGrabbed && game.CanTap(kClawButton)) game.Tap(kClawButton);
     game.Step();
-    if (roomAtSign || !Garden().warningSign->IsActive()) continue;
-    const Rect now = claw.Bounds();
-    const RaycastHit rock = Physics::Raycast({now.Center().x, now.max.y}, {0, 1}, 20, MaskOf(Layers::kCliff));
-    roomAtSign = rock ? rock.point.y - now.max.y : INFINITY;
+    if (!roomAtSign && Garden().warningSign->IsActive()) roomAtSign = rockAbove(0.5F).value_or(INFINITY);
   }
   ASSERT_NE(Garden().gameState, GardenGameState::Started) << "The attempt did not end";
   if (isUnderRock) {
-    ASSERT_TRUE(roomAtSign) << "No warning";
+    ASSERT_TRUE(roomAtSign) << "No warning of the rock overhead";
     EXPECT_GT(*roomAtSign, kRoomToSteerOut) << "Too late to steer out";
     EXPECT_THAT(sounds.Take(), testing::Contains("overhang_warning"));
-  } else {
-    EXPECT_FALSE(roomAtSign) << "A warning with nothing overhead, " << *roomAtSign << " below rock";
+  } else if (isUnderSky) {
+    EXPECT_FALSE(roomAtSign) << "A warning under open sky";
     EXPECT_THAT(sounds.Take(), testing::Not(testing::Contains("overhang_warning")));
   }
 }
-
-// The right ledge of the first stage has open sky above it; the lower left ledge lies under the upper one.
-INSTANTIATE_TEST_SUITE_P(FirstStage, StraightUp, testing::Values(Lift{0, false}, Lift{2, true}),
-                         [](const auto& info) { return fmt::format("slot_{}", info.param.slot); });
 
 std::vector<Approach> EveryApproach() {
   std::vector<Approach> approaches;
