@@ -97,6 +97,11 @@ void ClawController::FixedUpdate() {
   }
 }
 
+bool ClawController::IsKeepingStation() const {
+  const bool isOnItsWayDown = clawState == ClawState::Dropping || clawState == ClawState::Grabbing;
+  return isOnItsWayDown && monsterGrabbed && inputMoveDir_ == 0 && pushesToTakeBack_ == 0;
+}
+
 // One physics step's push, unless the claw is at the limit on that side.
 bool ClawController::Push(float direction) {
   const Vec2 push(direction * horizontalSpeed, 0);

@@ -1,5 +1,8 @@
 #include "game/garden/claw/claw_templates.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
@@ -9,6 +12,7 @@
 #include "game/garden/claw/claw_propeller_controller.h"
 #include "game/garden/ravine/layers.h"
 #include "game/garden/ravine/props.h"
+#include "game/monsters/monster.h"
 
 namespace yumblet {
 namespace {
@@ -37,6 +41,9 @@ constexpr float kHolderMass = 18;
 constexpr float kLimbMass = 2.4F;
 constexpr float kDrag = 3.6F;
 constexpr float kSideDrag = 60;
+// Pulled a tenth of a unit from its station, the drone comes back in about a third of a second.
+constexpr float kStationStiffness = 400;
+constexpr float kStationReach = 0.35F;
 constexpr float kDropSpeed = 150;
 constexpr float kHorizontalSpeed = 200;
 constexpr float kHoverHeight = 4.6F;
@@ -64,12 +71,26 @@ class Gyro : public Component {
   }
 };
 
-// Holds the drone back sideways, by its speed, so that it does not drift on after the finger lifts.
+// Holds the drone back sideways, by its speed, so that it does not drift on after the finger lifts. While it keeps its
+// station, it also flies to stay over where the monster between its grips was when the keeping began, with a force that
+// gives out a little way off: the grips then stand round the monster on both sides, and its hops in panic shake the
+// drone and no more, where each would push it a little further along the ledge, until it went over the brink with the
+// monster. Something harder, such as a bump or a blast, still moves it.
 class Keel : public Component {
   void FixedUpdate() override {
     Rigidbody& body = *GetNode().Get<Rigidbody>();
-    body.AddForce({-kSideDrag * body.Velocity().x, 0});
+    const ClawController& claw = *GetNode().GetInParent<ClawController>();
+    float force = -kSideDrag * body.Velocity().x;
+    if (claw.IsKeepingStation()) {
+      if (!station_) station_ = claw.monsterGrabbed->rb->Position().x;
+      force -= kStationStiffness * std::clamp(body.Position().x - *station_, -kStationReach, kStationReach);
+    } else {
+      station_.reset();
+    }
+    body.AddForce({force, 0});
   }
+
+  std::optional<float> station_;
 };
 
 // One body of the drone. Only the holder feels gravity, so that the limbs do not hang on their motors.

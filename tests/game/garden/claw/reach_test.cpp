@@ -140,6 +140,46 @@ TEST_P(StraightDown, ReachesTheMonsterLeavesItStandingAndWarnsOfRockAbove) {
   }
 }
 
+struct Wait {
+  int slot;
+  uint64_t seed;
+};
+
+class Waiting : public testing::TestWithParam<Wait> {};
+
+// A monster in the claw hops in panic, and the claw rests on its head: each hop used to push the claw a little along
+// the ledge, and the monster with it, until both went over the brink. The player waits a while after the claw shows
+// that the monster is in, as players do who wait for it to sink deeper.
+TEST_P(Waiting, TheClawKeepsItsPlaceOverAMonsterThatHopsInPanic) {
+  constexpr float kStaysWithin = 0.3F;
+  constexpr float kWaits = 3.5F;
+  const auto [slot, seed] = GetParam();
+  // The monsters of a new garden: each stands in the slot of its number.
+  const CatchTrial trial{.monsters = CatchTrial::Only(slot, slot), .seed = seed};
+  GameDriver game(trial.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  ClawController& claw = *Garden().clawController;
+  const Rect body = Garden().monstersGOs.at(slot)->Get<Monster>()->SolidBounds().value();
+  DropFrom(game, claw, body.Center().x, body.max.y + kSinksWhileFlyingIn);
+  ASSERT_TRUE(game.RunUntil([&claw] { return static_cast<bool>(claw.monsterGrabbed); }));
+  const float seen = claw.holderRB->Position().x;
+
+  game.Run(kWaits);
+  EXPECT_NEAR(claw.holderRB->Position().x, seen, kStaysWithin);
+}
+
+std::vector<Wait> EverySeedOnTheFirstLedges() {
+  std::vector<Wait> waits;
+  for (const int slot : {0, 1}) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) waits.push_back({slot, seed});
+  }
+  return waits;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStage, Waiting, testing::ValuesIn(EverySeedOnTheFirstLedges()), [](const auto& info) {
+  return fmt::format("slot_{}_seed_{}", info.param.slot, info.param.seed);
+});
+
 std::vector<Approach> EveryApproach() {
   std::vector<Approach> approaches;
   for (int slot = 0; slot < Constants::TOTAL_MONSTERS_IN_GARDEN; ++slot) {
