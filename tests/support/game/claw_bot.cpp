@@ -112,7 +112,9 @@ void ClawBot::Sink(const ClawController& claw) {
   if (!quarry) return TapButton();
   const Vec2 at = claw.holderRB->Position();
   const Vec2 goal = quarry->rb->Position();
-  if (claw.monsterGrabbed && at.y - goal.y < kGrabHeight) return TapButton();
+  // Once a monster is in, the claw keeps its place over it, and the finger waits for it to sink deep enough: chasing
+  // a monster that hops in panic sweeps it along with the arm, and off its ledge.
+  if (claw.monsterGrabbed) return at.y - goal.y < kGrabHeight ? TapButton() : Hold(0);
   // The rock that the monster stands on is not in the way.
   const float lowest = std::max(at.y - kBottom - kLookAhead, goal.y);
   const float wanted = at.y - goal.y > kApproach ? 0 : goal.x;
