@@ -52,8 +52,10 @@ class ClawController : public Component {
   std::string_view FailureReason() const;
   // Where the claw and what it holds are, in the world. Nothing that shows up during the attempt may cover it.
   Rect Bounds();
-  // A monster is between the open or closing grips and the finger does not steer: the drone keeps its place sideways.
-  bool IsKeepingStation() const;
+  // A monster is between the open or closing grips.
+  bool IsOverMonster() const;
+  // The finger steers the claw, or a swipe's push is being given back.
+  bool IsSteered() const { return inputMoveDir_ != 0 || pushesToTakeBack_ != 0; }
   // Calms the monsters for a moment.
   void AddEnergy();
 

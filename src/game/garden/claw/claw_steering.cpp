@@ -97,9 +97,8 @@ void ClawController::FixedUpdate() {
   }
 }
 
-bool ClawController::IsKeepingStation() const {
-  const bool isOnItsWayDown = clawState == ClawState::Dropping || clawState == ClawState::Grabbing;
-  return isOnItsWayDown && monsterGrabbed && inputMoveDir_ == 0 && pushesToTakeBack_ == 0;
+bool ClawController::IsOverMonster() const {
+  return (clawState == ClawState::Dropping || clawState == ClawState::Grabbing) && monsterGrabbed;
 }
 
 // One physics step's push, unless the claw is at the limit on that side.

@@ -44,6 +44,8 @@ constexpr float kSideDrag = 60;
 // Pulled a tenth of a unit from its station, the drone comes back in about a third of a second.
 constexpr float kStationStiffness = 400;
 constexpr float kStationReach = 0.35F;
+// Steered with a monster between its open grips, it flies sideways at 0.4 units a second.
+constexpr float kGentleSideDrag = 340;
 constexpr float kDropSpeed = 150;
 constexpr float kHorizontalSpeed = 200;
 constexpr float kHoverHeight = 4.6F;
@@ -71,21 +73,24 @@ class Gyro : public Component {
   }
 };
 
-// Holds the drone back sideways, by its speed, so that it does not drift on after the finger lifts. While it keeps its
-// station, it also flies to stay over where the monster between its grips was when the keeping began, with a force that
-// gives out a little way off: the grips then stand round the monster on both sides, and its hops in panic shake the
-// drone and no more, where each would push it a little further along the ledge, until it went over the brink with the
-// monster. Something harder, such as a bump or a blast, still moves it.
+// Holds the drone back sideways, by its speed, so that it does not drift on after the finger lifts. With a monster
+// between its open grips it flies gently: steered, it takes the monster along slowly, where at full speed its arm swept
+// it off its ledge before the player had let go, as players who hold on after the contact do. Not steered, it keeps its
+// station: it flies to stay over where that monster was when the keeping began, with a force that gives out a little
+// way off. The grips then stand round the monster on both sides, and its hops in panic shake the drone and no more,
+// where each would push it a little further along the ledge, until it went over the brink with the monster. Something
+// harder, such as a bump or a blast, still moves it.
 class Keel : public Component {
   void FixedUpdate() override {
     Rigidbody& body = *GetNode().Get<Rigidbody>();
     const ClawController& claw = *GetNode().GetInParent<ClawController>();
     float force = -kSideDrag * body.Velocity().x;
-    if (claw.IsKeepingStation()) {
+    if (claw.IsOverMonster() && !claw.IsSteered()) {
       if (!station_) station_ = claw.monsterGrabbed->rb->Position().x;
       force -= kStationStiffness * std::clamp(body.Position().x - *station_, -kStationReach, kStationReach);
     } else {
       station_.reset();
+      if (claw.IsOverMonster()) force -= kGentleSideDrag * body.Velocity().x;
     }
     body.AddForce({force, 0});
   }
