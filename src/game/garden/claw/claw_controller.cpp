@@ -173,7 +173,8 @@ void ClawController::SetMonsterGrabbed(Monster& monster) {
   Stop("OnGrabFailed");
   slipReason_ = {};
   LightDetectedMonster();
-  FlashContact(monster);
+  // A monster that a struggle bumps out and back in as the claw rises was held all along: its contact was told below.
+  if (clawState != ClawState::Lifting) FlashContact(monster);
   TriggerTutorial("monster_detected");
 }
 

@@ -29,6 +29,7 @@ namespace yumblet {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 // Its struggles are too weak to matter.
 constexpr int kMeekMonster = 5;
@@ -163,6 +164,18 @@ TEST(Claw, TheContactIsSeenAndHeardAtOnce) {
   EXPECT_TRUE(game.IsShowing("contact_ring") && game.IsShowing("contact_glow"));
   game.Run(1.2F);
   EXPECT_FALSE(game.IsShowing("contact_ring") || game.IsShowing("contact_glow"));
+
+  // As the claw rises, a struggle bumps the held monster out of the grips and back in: that tells nothing new.
+  game.Tap(kClawButton);
+  game.Run(1.2F);
+  ASSERT_TRUE(game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Claw().clawState == ClawState::Lifting; }, 3));
+  sounds.Take();
+  Deliver(0, 0, false);
+  Deliver(0, 0, true);
+  game.Step();
+  EXPECT_THAT(sounds.Take(), Not(Contains("claw_contact")));
+  EXPECT_FALSE(game.IsShowing("contact_ring"));
 }
 
 TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
