@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "game/garden/claw/claw_controller.h"
 #include "game/garden/claw/claw_templates.h"
@@ -38,8 +39,10 @@ struct CameraRig {
 constexpr CameraRig kFollowRig{"Follow Camera", 6.4F, {0, -0.6F}, {1, 0.8F}};
 constexpr CameraRig kCloseUpRig{"Close-up Camera", 3.4F, {0, 0.3F}, {0.2F, 0.2F}};
 constexpr float kBlendSeconds = 0.5F;
-// A monster this little below the claw is the one the player aims at, and as much in sight as the claw.
+// A monster this little below the claw is the one the player aims at, and as much in sight as the claw; so is one this
+// little beside it, which a claw that closed next to it has just missed.
 constexpr float kAimReach = 1.5F;
+constexpr float kAimBeside = 1;
 
 // Of the two, the one added later is shown while both are on.
 FollowCamera& AddFollowCamera(Node& root, CameraDirector& director, const CameraRig& rig) {
@@ -53,15 +56,21 @@ FollowCamera& AddFollowCamera(Node& root, CameraDirector& director, const Camera
   return camera;
 }
 
-// What a banner must not cover: the claw, what it holds, and a monster that it is about to close on or has just missed.
+// What a banner must not cover: the claw, what it holds, a monster that it is about to close on or has just missed,
+// and the sign of rock over the rising claw.
 std::optional<Rect> ClawAndItsAim(const GardenSceneController& garden) {
   if (!garden.clawController) return std::nullopt;
   Rect clear = garden.clawController->Bounds();
-  const Rect below{clear.min - Vec2(0, kAimReach), clear.max};
+  const Rect aim{clear.min - Vec2(kAimBeside, kAimReach), clear.max + Vec2(kAimBeside, 0)};
   for (const Ref<Node>& monster : garden.monstersGOs) {
     if (!monster || !monster->IsActive()) continue;
     const std::optional<Rect> body = monster->Get<Monster>()->SolidBounds();
-    if (body && body->Overlaps(below)) clear = clear.Union(*body);
+    if (body && body->Overlaps(aim)) clear = clear.Union(*body);
+  }
+  if (garden.warningSign && garden.warningSign->IsActive()) {
+    for (const SpriteRenderer* sign : garden.warningSign->GetAllInChildren<SpriteRenderer>()) {
+      clear = clear.Union(sign->Bounds());
+    }
   }
   return clear;
 }

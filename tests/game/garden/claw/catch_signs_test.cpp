@@ -205,22 +205,40 @@ TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
 }
 
 // "Grabbing.." comes as the grips close: the player looks to see whether they have the monster under them.
-TEST(Claw, ABannerLeavesInSightTheMonsterThatTheClawClosesOn) {
+// Each case finds the banner where the one before left it, and asks it to move.
+TEST(Claw, ABannerLeavesInSightTheMonsterThatTheClawClosesOnAndTheSignOfRock) {
   GameDriver game(CatchTrial().Options());
   ASSERT_TRUE(StartAttempt(game));
   game.Tap(kClawButton);
   game.Run(3);
   ASSERT_EQ(Claw().clawState, ClawState::Dropping);
-  Node& aim = MonsterIn(0).GetNode();
-  aim.SetWorldPosition(Claw().Bounds().min + Vec2(0.4F, -1));
-  aim.Get<Rigidbody>()->SetVelocity(Vec2(0));
-  Garden().ShowBigText("Grabbing..", false);
-  game.Step();
+  const auto putMonster = [&game](Vec2 fromClaw) {
+    Node& monster = MonsterIn(0).GetNode();
+    monster.SetWorldPosition(Claw().Bounds().min + fromClaw);
+    monster.Get<Rigidbody>()->SetVelocity(Vec2(0));
+    game.Step();
+    return MonsterIn(0).SolidBounds().value();
+  };
   // Its panel is 1.3 high in the world.
-  const float height = Camera::Main()->GetNode().WorldPosition().y + Garden().bigText->GetNode().position.y;
-  const Rect monster = MonsterIn(0).SolidBounds().value();
-  EXPECT_TRUE(monster.min.y > height + 0.65F || monster.max.y < height - 0.65F)
-      << "At " << height << ", the monster from " << monster.min.y << " to " << monster.max.y;
+  const auto expectClear = [&game](std::string_view text, const Rect& shown, std::string_view what) {
+    Garden().ShowBigText(std::string(text), false);
+    game.Step();
+    const float height = Camera::Main()->GetNode().WorldPosition().y + Garden().bigText->GetNode().position.y;
+    EXPECT_TRUE(shown.min.y > height + 0.65F || shown.max.y < height - 0.65F)
+        << "At " << height << ", " << what << " from " << shown.min.y << " to " << shown.max.y;
+  };
+  // Beside the claw and a little below it, just missed.
+  expectClear("Grabbing..", putMonster({3.2F, -1.3F}), "the monster beside the claw");
+  putMonster({0, 20});
+  Garden().warningSign->SetActive(true);
+  Rect sign = Rect::Around(Garden().warningSign->WorldPosition(), Vec2(0));
+  for (const SpriteRenderer* part : Garden().warningSign->GetAllInChildren<SpriteRenderer>()) {
+    sign = sign.Union(part->Bounds());
+  }
+  expectClear("It slipped away!", sign, "the sign of rock");
+  Garden().warningSign->SetActive(false);
+  // Just below it, about to be taken.
+  expectClear("Grabbing..", putMonster({0.4F, -1}), "the monster below the claw");
 }
 
 struct Screen {
