@@ -1,6 +1,7 @@
 #include "game/garden/claw/claw_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/build_info.h"
 #include "engine/audio/sound.h"
@@ -171,10 +172,13 @@ void ClawController::SetMonsterGrabbed(Monster& monster) {
   if (std::ranges::find(monstersInClaw_, &monster) == monstersInClaw_.end()) monstersInClaw_.emplace_back(monster);
   monsterGrabbed = monster;
   Stop("OnGrabFailed");
+  Stop("TellSlip");
   slipReason_ = {};
+  const bool wasToldLost = std::exchange(isSlipTold_, false);
   LightDetectedMonster();
   // A monster that a struggle bumps out and back in as the claw rises was held all along: its contact was told below.
-  if (clawState != ClawState::Lifting) FlashContact(monster);
+  // One that the player was told had slipped away, and that falls back in, is caught again.
+  if (clawState != ClawState::Lifting || wasToldLost) FlashContact(monster);
   TriggerTutorial("monster_detected");
 }
 

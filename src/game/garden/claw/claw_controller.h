@@ -141,6 +141,8 @@ class ClawController : public Component {
   double lastKnockTime_ = -1;
   // Why the last monster got out of the closing or rising claw; empty while none has.
   std::string_view slipReason_;
+  // The player has been told that the last monster slipped out of the rising claw.
+  bool isSlipTold_ = false;
   SoundLoop propellerSound_;
   // What the locked grips had before.
   std::vector<std::pair<Ref<HingeJoint>, AngleLimits>> initialLimits_;

@@ -16,6 +16,8 @@ namespace {
 
 // A monster that slips out this soon after a knock was knocked out.
 constexpr double kKnockMemory = 1;
+// A monster out of the rising claw for less than this was only knocked about in it.
+constexpr float kSlipGrace = 0.3F;
 constexpr float kFlashSeconds = 0.55F;
 // The radius of the ring's picture, and how far outside a monster's outline it opens and how far further it goes.
 constexpr float kRingRadius = 0.8F;
@@ -97,14 +99,20 @@ void ClawController::NoteKnock(ClawKnock knock) {
   lastKnockTime_ = Time::Now();
 }
 
-// The last monster has got out of the closing or rising claw. Said at once while it rises, since the failure that
-// follows is what the player must understand.
+// The last monster has got out of the closing or rising claw. Said while it rises, since the failure that follows is
+// what the player must understand; but only once the monster has stayed out for a moment, as a struggle often knocks
+// it out of the grips and straight back in.
 void ClawController::ExplainSlip() {
   const bool isKnocked = lastKnockTime_ >= 0 && Time::Now() - lastKnockTime_ < kKnockMemory;
   slipReason_ = !isKnocked                       ? "It slipped away!"
                 : lastKnock_ == ClawKnock::Blast ? "A firefly blew it away!"
                                                  : "The claw hit a ledge!";
-  if (clawState == ClawState::Lifting && IsPlayStarted()) gameController_->ShowBigText(std::string(slipReason_), false);
+  if (clawState != ClawState::Lifting) return;
+  Invoke("TellSlip", RealSeconds(kSlipGrace), [this, reason = slipReason_] {
+    if (monsterGrabbed || !IsPlayStarted()) return;
+    gameController_->ShowBigText(std::string(reason), false);
+    isSlipTold_ = true;
+  });
 }
 
 std::string_view ClawController::FailureReason() const {

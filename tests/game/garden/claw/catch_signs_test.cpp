@@ -178,6 +178,36 @@ TEST(Claw, TheContactIsSeenAndHeardAtOnce) {
   EXPECT_FALSE(game.IsShowing("contact_ring"));
 }
 
+// A bump that knocks the held monster out of the rising claw and straight back in is no slip; one that stays out is,
+// and when it falls back in after that, the player must see that the claw has it again.
+TEST(Claw, ASlipIsToldOnlyOfAMonsterThatStaysOut) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, -1, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  SoundSpy sounds;
+  Deliver(0, 0, true);
+  game.Tap(kClawButton);
+  game.Run(1.2F);
+  ASSERT_TRUE(game.Tap(kClawButton));
+  ASSERT_TRUE(game.RunUntil([] { return Claw().clawState == ClawState::Lifting; }, 3));
+  game.Run(0.6F);
+
+  Deliver(0, 0, false);
+  game.Step();
+  Deliver(0, 0, true);
+  game.Run(0.6F);
+  EXPECT_FALSE(game.IsTextShowing("It slipped away!")) << "Held all along";
+
+  sounds.Take();
+  Deliver(0, 0, false);
+  EXPECT_TRUE(game.RunUntil([&game] { return game.IsTextShowing("It slipped away!"); }, 1));
+  Deliver(0, 0, true);
+  game.Step();
+  EXPECT_THAT(sounds.Take(), Contains("claw_contact")) << "Back in the claw";
+  EXPECT_TRUE(game.IsShowing("contact_ring"));
+  game.Run(2.5F);
+  EXPECT_EQ(Garden().gameState, GardenGameState::Started);
+}
+
 TEST(Claw, ABannerStandsWhereItCoversNeitherTheClawNorItsCatch) {
   GameDriver game(CatchTrial().Options());
   ASSERT_TRUE(StartAttempt(game));
