@@ -86,16 +86,22 @@ class Keel : public Component {
     const ClawController& claw = *GetNode().GetInParent<ClawController>();
     float force = -kSideDrag * body.Velocity().x;
     if (claw.IsOverMonster() && !claw.IsSteered()) {
-      if (!station_) station_ = claw.monsterGrabbed->rb->Position().x;
+      // The station is over the monster that the claw holds on to, which changes when that one leaves another inside.
+      if (!station_ || stationOf_ != claw.monsterGrabbed) {
+        stationOf_ = claw.monsterGrabbed;
+        station_ = claw.monsterGrabbed->rb->Position().x;
+      }
       force -= kStationStiffness * std::clamp(body.Position().x - *station_, -kStationReach, kStationReach);
     } else {
       station_.reset();
+      stationOf_ = nullptr;
       if (claw.IsOverMonster()) force -= kGentleSideDrag * body.Velocity().x;
     }
     body.AddForce({force, 0});
   }
 
   std::optional<float> station_;
+  Ref<Monster> stationOf_;
 };
 
 // One body of the drone. Only the holder feels gravity, so that the limbs do not hang on their motors.

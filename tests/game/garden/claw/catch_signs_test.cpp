@@ -154,6 +154,30 @@ TEST(Claw, ALiftFailsOnlyOnceTheLastMonsterHasLeft) {
   EXPECT_EQ(Garden().gameState, GardenGameState::Failed);
 }
 
+// The claw keeps its place over the monster that it holds on to: when the first one in leaves another between the
+// grips, it is over that one that the claw must stay, and not over where the first one was.
+TEST(Claw, KeepsItsPlaceOverTheMonsterThatItHoldsOnTo) {
+  GameDriver game(CatchTrial{.monsters = {kMeekMonster, 0, -1, -1, -1, -1}}.Options());
+  ASSERT_TRUE(StartAttempt(game));
+  game.Tap(kClawButton);
+  game.Run(0.8F);
+  ASSERT_EQ(Claw().clawState, ClawState::Dropping);
+  const float right = MonsterIn(0).rb->Position().x;
+  const float left = MonsterIn(1).rb->Position().x;
+  ASSERT_LT(left, 0);
+  ASSERT_GT(right, 0);
+  Deliver(1, 0, true);
+  game.Step();
+  Deliver(0, 0, true);
+  game.Step();
+  Deliver(1, 0, false);
+  game.Step();
+  ASSERT_EQ(Claw().monsterGrabbed.Get(), &MonsterIn(0));
+  const float from = Claw().holderRB->Position().x;
+  game.Run(0.5F);
+  EXPECT_GT(Claw().holderRB->Position().x, from + 0.05F) << "Towards the monster on the right, at " << right;
+}
+
 TEST(Claw, TheContactIsSeenAndHeardAtOnce) {
   GameDriver game(CatchTrial{.monsters = {kMeekMonster, -1, -1, -1, -1, -1}}.Options());
   ASSERT_TRUE(StartAttempt(game));
